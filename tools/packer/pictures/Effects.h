@@ -1,0 +1,15 @@
+#pragma once
+
+#include "pictures/Image.h"
+
+namespace packer {
+
+/// Turns every colour into the shade of gold that is as light.
+void Gild(Image& image);
+void MakeGrey(Image& image);
+void Darken(Image& image);
+
+Image Mirrored(const Image& image, bool leftToRight);
+Image TurnedClockwise(const Image& image);
+
+}  // namespace packer
