@@ -22,6 +22,11 @@ public:
     }
     /// Gives one reference to the pool, which releases it at the end of the frame. Drawing thread only.
     void Autorelease() const;
+    /// Lets the pool hold a further reference, so that the object outlives this frame's work whoever lets go of it.
+    void KeepForThisFrame() const {
+        Retain();
+        Autorelease();
+    }
     int getReferenceCount() const { return references_; }
 
     /// How many objects exist in the process.

@@ -59,6 +59,7 @@ private:
 
     void Add(Object* owner, TouchDelegate* delegate, int priority, bool swallows);
     Touch* Follow(int id, Point view);
+    void Deliver(Touch touch, Hook hook);
     void Finish(Touch touch, Hook hook);
 
     std::vector<std::shared_ptr<Registration>> registrations_;

@@ -176,6 +176,7 @@ private:
     }
     void UpdateTransform() const;
     void Insert(Node* child);
+    void Leave();
     void DrawWithChildren();
     void AddTimer(TimerId id, float interval, int times, std::function<void(float)> call);
     Agenda& getAgenda();
@@ -191,6 +192,7 @@ private:
     bool ignoreAnchor_ = false;
     bool visible_ = true;
     bool running_ = false;
+    bool leaving_ = false;  ///< inside `onExit`
     int z_ = 0;
     int tag_ = kNoTag;
     std::uint64_t arrival_ = 0;  ///< orders siblings of equal z

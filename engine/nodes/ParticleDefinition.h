@@ -14,6 +14,9 @@ namespace engine {
 /// own value; a `Point` is [x, y]. Lengths are points, times seconds, angles degrees counter-clockwise from +x.
 class ParticleDefinition : public Object {
 public:
+    /// No system holds more at once.
+    static constexpr int kMostParticles = 2000;
+
     struct Range {
         float low = 0;
         float high = 0;

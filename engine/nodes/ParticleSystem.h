@@ -39,7 +39,8 @@ private:
         Point home;  ///< the emitter's position at birth
         Point position;
         Point velocity;
-        float age;  ///< from 0 to 1
+        Point heading;  ///< the unit vector at `radians`
+        float age;      ///< from 0 to 1
         float agePerSecond;
         float size;
         float radians;

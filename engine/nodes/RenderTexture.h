@@ -23,6 +23,7 @@ public:
 
 private:
     std::shared_ptr<Image> image_;
+    Retained<Texture> texture_;
     Retained<Sprite> sprite_;
 };
 

@@ -11,6 +11,9 @@ namespace engine {
 
 enum class TextAlign { kLeft, kCentre, kRight };
 
+/// Whether a byte of UTF-8 text belongs to the character before it.
+constexpr bool ContinuesCharacter(char byte) { return (byte & 0xC0) == 0x80; }
+
 /// An installed typeface at one size. It measures in points and paints finer, so that text stays crisp when its
 /// screen is scaled up.
 class Font {

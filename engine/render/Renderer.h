@@ -7,6 +7,7 @@
 #include "base/Forward.h"
 #include "base/Geometry.h"
 #include "base/Object.h"
+#include "render/Texture.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ struct Vertex {
 
 /// `color` with its own alpha replaced by `opacity` and multiplied in.
 constexpr Color Premultiply(Color color, std::uint8_t opacity) {
+    if (opacity == 255) return {color.r, color.g, color.b};
     const auto scale = [opacity](int channel) { return static_cast<std::uint8_t>((channel * opacity + 127) / 255); };
     return {scale(color.r), scale(color.g), scale(color.b), opacity};
 }
@@ -87,7 +89,7 @@ public:
     /// Sets what `getTransform` gives, which must outlive its use, and returns the previous one.
     const Transform* ExchangeTransform(const Transform* transform) { return std::exchange(transform_, transform); }
     /// Runs `paint` with a cleared `texture` as the target, for real even while discarding, and returns the pixels.
-    Image PaintInto(Texture* texture, void (*paint)(Node*), Node* node);
+    Image PaintInto(Texture* texture, const std::function<void()>& paint);
 
 private:
     void StartBatch(Texture* texture, Program* program);
@@ -123,5 +125,24 @@ private:
     int drawCalls_ = 0;
     int callsSoFar_ = 0;
 };
+
+inline void Renderer::DrawRect(Texture* texture, const Rect& source, const Rect& place, Color premultiplied,
+                               Program* program) {
+    const Point step = texture->getPixelStep();
+    const float left = source.origin.x * step.x;
+    const float right = source.getMaxX() * step.x;
+    const float top = source.origin.y * step.y;
+    const float bottom = source.getMaxY() * step.y;
+
+    const Point corner = transform_->Apply(place.origin);
+    const Point across = transform_->xAxis * place.size.width;
+    const Point up = transform_->yAxis * place.size.height;
+
+    Vertex* quad = AddQuad(texture, program);
+    quad[0] = {corner, {left, bottom}, premultiplied};
+    quad[1] = {corner + across, {right, bottom}, premultiplied};
+    quad[2] = {corner + across + up, {right, top}, premultiplied};
+    quad[3] = {corner + up, {left, top}, premultiplied};
+}
 
 }  // namespace engine

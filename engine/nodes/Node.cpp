@@ -1,0 +1,186 @@
+#include "nodes/Node.h"
+
+#include <algorithm>
+
+#include "actions/Agenda.h"
+#include "actions/Scheduler.h"
+#include "render/Renderer.h"
+
+namespace engine {
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (const auto& child : children_) child->parent_ = nullptr;
+}
+
+Node* Node::New(Size contentSize) {
+    auto* node = Create<Node>();
+    node->setContentSize(contentSize);
+    return node;
+}
+
+void Node::UpdateTransform() const {
+    const Point turn = rotation_ == 0 ? Point{1, 0} : Direction(-ToRadians(rotation_));
+    const Point pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+    Transform transform{turn * scale_.x, Point{-turn.y, turn.x} * scale_.y, {}};
+    transform.origin = (ignoreAnchor_ ? position_ + pivot : position_) - transform.Turn(pivot);
+    toParent_ = transform;
+    transformStale_ = false;
+}
+
+Transform Node::getTransformToWorld() const {
+    Transform transform = getTransformToParent();
+    for (const Node* node = parent_; node; node = node->parent_) transform = node->getTransformToParent() * transform;
+    return transform;
+}
+
+void Node::AddChild(Node* child, int z) {
+    if (child) AddChild(child, z, child->tag_);
+}
+
+void Node::AddChild(Node* child, int z, int tag) {
+    if (!child) return;
+    child->RemoveFromParent(false);
+    child->parent_ = this;
+    child->z_ = z;
+    child->tag_ = tag;
+    Insert(child);
+    if (running_) child->onEnter();
+}
+
+void Node::Insert(Node* child) {
+    static std::uint64_t arrivals = 0;
+    child->arrival_ = ++arrivals;
+    children_.emplace(std::ranges::upper_bound(children_, child->z_, {}, &Node::z_), child);
+}
+
+void Node::setZ(int z) {
+    z_ = z;
+    if (!parent_) return;
+    const Retained<Node> self = this;
+    std::erase(parent_->children_, self);
+    parent_->Insert(this);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    const auto found = std::ranges::find(children_, tag, &Node::tag_);
+    return found == children_.end() ? nullptr : found->get();
+}
+
+void Node::RemoveChild(Node* child, bool cleanup) {
+    if (!child || child->parent_ != this) return;
+    child->KeepForThisFrame();
+    if (child->running_ && !child->leaving_) child->Leave();
+    if (cleanup) child->Cleanup();
+    if (child->parent_ != this) return;  // its exit hook has moved it
+    child->parent_ = nullptr;
+    children_.erase(std::ranges::find(children_, child, &Retained<Node>::get));
+}
+
+void Node::RemoveAllChildren(bool cleanup) {
+    for (const auto& child : std::vector(children_)) RemoveChild(child, cleanup);
+}
+
+void Node::RemoveFromParent(bool cleanup) {
+    if (parent_) parent_->RemoveChild(this, cleanup);
+}
+
+void Node::Cleanup() {
+    const Retained<Node> self = this;
+    StopAllActions();
+    UnscheduleAll();
+    for (const auto& child : std::vector(children_)) child->Cleanup();
+}
+
+void Node::onEnter() {
+    running_ = true;
+    if (agenda_) Scheduler::Get().Enlist(*this);
+    for (const auto& child : std::vector(children_)) {
+        if (running_ && child->parent_ == this && !child->running_) child->onEnter();
+    }
+}
+
+void Node::onExit() {
+    running_ = false;
+    for (const auto& child : std::vector(children_)) {
+        if (child->parent_ == this && child->running_ && !child->leaving_) child->Leave();
+    }
+}
+
+void Node::Leave() {
+    leaving_ = true;
+    onExit();
+    leaving_ = false;
+}
+
+void Node::visit() {
+    if (!visible_) return;
+    Renderer& renderer = Renderer::Get();
+    const Transform toTarget = renderer.getTransform() * getTransformToParent();
+    const Transform* outer = renderer.ExchangeTransform(&toTarget);
+    if (children_.empty()) {
+        draw();
+    } else {
+        DrawWithChildren();
+    }
+    renderer.ExchangeTransform(outer);
+}
+
+void Node::DrawWithChildren() {
+    // A child that is removed meanwhile lives to the end of the frame, but the list may change under the walk.
+    const auto rankOf = [](const Node* node) { return std::pair(node->z_, node->arrival_); };
+    bool drawn = false;
+    for (std::size_t i = 0; i < children_.size();) {
+        Node* child = children_[i];
+        if (!drawn && child->z_ >= 0) {
+            drawn = true;
+            draw();
+            i = std::ranges::lower_bound(children_, 0, {}, &Node::z_) - children_.begin();
+            continue;
+        }
+        const auto rank = rankOf(child);
+        child->visit();
+        const bool undisturbed = i < children_.size() && children_[i] == child;
+        i = undisturbed ? i + 1 : std::ranges::upper_bound(children_, rank, {}, rankOf) - children_.begin();
+    }
+    if (!drawn) draw();
+}
+
+Agenda& Node::getAgenda() {
+    if (!agenda_) agenda_ = std::make_unique<Agenda>();
+    if (running_) Scheduler::Get().Enlist(*this);
+    return *agenda_;
+}
+
+void Node::Run(Action action) { getAgenda().AddAction(std::move(action)); }
+
+void Node::StopAllActions() {
+    const Retained<Node> self = this;  // one of the actions may hold the last reference
+    if (agenda_) agenda_->StopActions();
+}
+
+int Node::getActionCount() const { return agenda_ ? agenda_->getActionCount() : 0; }
+
+void Node::AddTimer(TimerId id, float interval, int times, std::function<void(float)> call) {
+    getAgenda().AddTimer(id, interval, times, std::move(call));
+}
+
+void Node::Unschedule(TimerId handler) {
+    if (agenda_) agenda_->RemoveTimer(handler);
+}
+
+bool Node::isScheduled(TimerId handler) const { return agenda_ && agenda_->hasTimer(handler); }
+
+void Node::ScheduleUpdate(int priority) { getAgenda().setUpdatePriority(priority); }
+
+void Node::UnscheduleUpdate() {
+    if (agenda_) agenda_->setUpdatePriority(std::nullopt);
+}
+
+void Node::UnscheduleAll() {
+    UnscheduleUpdate();
+    if (agenda_) agenda_->RemoveTimers();
+}
+
+}  // namespace engine
