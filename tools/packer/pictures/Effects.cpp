@@ -59,6 +59,29 @@ Image Mirrored(const Image& image, bool leftToRight) {
     });
 }
 
+Image Squeezed(const Image& image, int width, int height) {
+    if (width == image.getWidth() && height == image.getHeight()) return image;
+    const double across = 1.0 * image.getWidth() / width, down = 1.0 * image.getHeight() / height;
+    const auto overlap = [](int cell, double from, double length) {
+        return std::min(cell + 1.0, from + length) - std::max(cell + 0.0, from);
+    };
+    return Image::Generate(width, height, [&](int x, int y) {
+        const double left = x * across, top = y * down;
+        Pixel mean;
+        for (const auto channel : {&Pixel::blue, &Pixel::green, &Pixel::red, &Pixel::alpha}) {
+            double sum = 0;
+            for (int row = static_cast<int>(top); row < top + down && row < image.getHeight(); ++row) {
+                for (int column = static_cast<int>(left); column < left + across && column < image.getWidth();
+                     ++column) {
+                    sum += image.At(column, row).*channel * overlap(column, left, across) * overlap(row, top, down);
+                }
+            }
+            mean.*channel = static_cast<uint8_t>(std::lround(sum / (across * down)));
+        }
+        return mean;
+    });
+}
+
 Image TurnedClockwise(const Image& image) {
     return Image::Generate(image.getHeight(), image.getWidth(),
                            [&](int x, int y) { return image.At(y, image.getHeight() - 1 - x); });

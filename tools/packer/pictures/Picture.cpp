@@ -58,6 +58,17 @@ Box Place(const Box& view, const Box& canvas, const Json& keys) {
     return CentredIn(box, view.width * scale, view.height * scale);
 }
 
+/// librsvg misplaces centred lettering under an uneven scale, so a stretched drawing is drawn evenly and then squeezed.
+Image Render(Drawing& drawing, const Box& view, const Box& target, const Box& canvas, int zoom) {
+    const double stretch = (target.height / view.height) / (target.width / view.width);
+    const int width = static_cast<int>(canvas.width) * zoom, height = static_cast<int>(canvas.height) * zoom;
+    const int evenWidth = static_cast<int>(std::lround(width * std::max(stretch, 1.0)));
+    const int evenHeight = static_cast<int>(std::lround(height / std::min(stretch, 1.0)));
+    const double across = evenWidth / canvas.width, down = evenHeight / canvas.height;
+    const Box evenTarget{target.x * across, target.y * down, target.width * across, target.height * down};
+    return Squeezed(drawing.Render(view, evenTarget, evenWidth, evenHeight), width, height);
+}
+
 /// The whole picture, or the cell of a strip that shows `glyph`.
 Image DrawCell(Job& job, const PictureOrder& order, const std::string& glyph) {
     const Json& keys = order.keys;
@@ -80,8 +91,7 @@ Image DrawCell(Job& job, const PictureOrder& order, const std::string& glyph) {
     const Box canvas{0, 0, std::round(size[0]), std::round(size[1])};
     const Box target = Place(view, canvas, keys);
     const int zoom = keys["wave"] ? kWaveOversampling : 1;
-    Image image = drawing.Render(view, {target.x * zoom, target.y * zoom, target.width * zoom, target.height * zoom},
-                                 static_cast<int>(canvas.width) * zoom, static_cast<int>(canvas.height) * zoom);
+    Image image = Render(drawing, view, target, canvas, zoom);
     return keys["wave"] ? ApplyWave(image, zoom, keys["wave"], order.frame) : image;
 }
 
