@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/BaseLayer.h"
+
+class GameLayer;
+class GameUI;
+
+/// Holds the big fish still and teaches the swipe; the game goes on once the player has swiped through it three times.
+class BigFishGuide : public BaseLayer {
+public:
+    /// The big fish must be on the scene.
+    static BigFishGuide* New(GameUI* hud);
+
+    bool TouchBegan(const Touch& touch) override;
+    void TouchMoved(const Touch& touch) override;
+    void TouchEnded(const Touch& touch) override;
+    void TouchCancelled(const Touch& /*touch*/) override {}
+    bool ClickBack() override { return true; }
+
+private:
+    /// What follows the finger.
+    struct Trail {
+        Weak<Node> streak;
+        Weak<ParticleSystem> fire;
+        Weak<ParticleSystem> smoke;
+    };
+
+    bool Init(GameUI* hud);
+    void HandMoveOver(Node* hand);
+    void MoveTrail(const Touch& touch);
+    void CountSwipe(const Touch& touch);
+
+    GameLayer* scene_ = nullptr;
+    Weak<Node> zone_;
+    Weak<Node> hand_;
+    Point handStart_;
+    Trail trail_;
+    bool leftZone_ = false;
+    bool enteredZone_ = false;
+    int swipes_ = 0;
+};
