@@ -38,6 +38,7 @@ public:
     /// Leaves the scene, runs the exit hooks and frees every cache. Does nothing when not started.
     void Shutdown();
     bool isStarted() const { return application_ != nullptr; }
+    bool isInBackground() const { return inBackground_; }
     /// What the game passed to `End`.
     int getExitStatus() const { return exitStatus_; }
 
