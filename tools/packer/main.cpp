@@ -4,15 +4,19 @@
 
 #include "core/Error.h"
 #include "core/Package.h"
+#include "data/DataFiles.h"
 #include "pictures/Picture.h"
 #include "pictures/Sheet.h"
+#include "sounds/Sound.h"
 
 namespace packer {
 namespace {
 
 int Build(const Path& assets, const Path& package) {
     const std::vector<Rule> rules{
-        {assets / "pictures", ".json", MakePictures},
+        {assets / "sounds" / "recipes", ".json", MakeSound}, {assets / "pictures", ".json", MakePictures},
+        {assets / "particles", ".json", MakeParticles},      {assets / "tables", ".json", MakeTable},
+        {assets / "texts", ".strings", MakeTexts},
     };
     const BuildReport report = BuildPackage(rules, package);
     for (const std::string& error : report.errors) std::cerr << "packer: " << error << '\n';

@@ -109,6 +109,13 @@ Json Json::Without(const std::vector<std::string>& keys) const {
     return Adopt(copy);
 }
 
+Json Json::BasedOn(const std::string& key, const Json& models) const {
+    if (!(*this)[key]) return *this;
+    const std::string name = (*this)[key].Text();
+    if (!models[name]) throw Error("there is no " + Quoted(name));
+    return models[name].Merged(Without({key}));
+}
+
 std::string Json::Print() const {
     const std::unique_ptr<char, decltype(&cJSON_free)> text(cJSON_PrintUnformatted(node_), cJSON_free);
     return text ? text.get() : "null";

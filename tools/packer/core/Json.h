@@ -42,6 +42,8 @@ public:
     /// This object with the members of `other` laid over it; members that are objects in both are merged in turn.
     Json Merged(const Json& other) const;
     Json Without(const std::vector<std::string>& keys) const;
+    /// If this object has the member `key`, it is laid over the member of `models` named there.
+    Json BasedOn(const std::string& key, const Json& models) const;
     std::string Print() const;
 
 private:

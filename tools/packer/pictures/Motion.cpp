@@ -5,19 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/Interpolate.h"
 #include "core/Text.h"
 
 namespace packer {
 namespace {
 
 constexpr double kTurn = 2 * std::numbers::pi;
-
-/// The value at `position`, 0 to 1, on straight lines through evenly spread values.
-double Interpolate(const std::vector<double>& values, double position) {
-    const double place = std::clamp(position, 0.0, 1.0) * static_cast<double>(values.size() - 1);
-    const auto index = static_cast<size_t>(place);
-    return std::lerp(values[index], values[std::min(index + 1, values.size() - 1)], place - std::floor(place));
-}
 
 /// How many of its cycles a motion has gone through by this frame.
 double CyclesAt(const Json& motion, Frame frame) {

@@ -98,7 +98,7 @@ Image DrawContactSheet(const std::vector<Picture>& pictures, int zoom) {
         }
         corners.emplace_back(left, top);
         labels += Join("<rect x='", left - 0.5, "' y='", top - 0.5, "' width='", frameWidth + 1, "' height='",
-                       frameHeight + 1, "' fill='none' stroke='#fff' opacity='.2'/><text x='", left, "' y='",
+                       frameHeight + 1, "' fill='none' stroke='#fff' stroke-opacity='.2'/><text x='", left, "' y='",
                        top + frameHeight + kLabelHeight - 3, "'><![CDATA[", label, "]]></text>");
         left += cellWidth + kGap;
         bottom = std::max(bottom, top + frameHeight + kLabelHeight + kGap);
