@@ -11,9 +11,9 @@
 #include "core/Masked.h"
 #include "data/Reward.h"
 #include "input/Keyboard.h"
+#include "mirel/Dates.h"
 #include "mirel/ObjectArray.h"
 #include "mirel/ObjectMap.h"
-#include "mirel/Time.h"
 
 namespace mirel {
 class AsyncHttpClient;
