@@ -7,19 +7,12 @@
 #include "core/Json.h"
 #include "core/Plist.h"
 #include "core/Text.h"
-#include "mirel/cipher/CDES.h"
+#include "mirel/cipher/DataFileCipher.h"
 
 namespace packer {
 namespace {
 
-constexpr size_t kCipherBlock = 8;
 constexpr char kParticleSheet[] = "res/texture/particles.plist";
-
-std::string LittleEndian(size_t number) {
-    std::string bytes;
-    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(number >> shift);
-    return bytes;
-}
 
 plist_t ToPlist(const Json& value) {
     if (value.isText()) return plist_new_string(value.Text().c_str());
@@ -47,15 +40,8 @@ std::string DescribeParticles(const Json& own, const Json& siblings) {
 }  // namespace
 
 void MakeTable(Job& job) {
-    std::string bytes = Json::Parse(job.ReadSource()).Print();
-    const size_t plainLength = bytes.size();
-    bytes.resize((plainLength + kCipherBlock - 1) / kCipherBlock * kCipherBlock);
-    if (!CDES::RunDes(false, true, bytes.data(), bytes.data(), bytes.size(), build_settings::kDataFileKey,
-                      sizeof build_settings::kDataFileKey > kCipherBlock ? kCipherBlock : 0)) {
-        throw Error("the data-file key is shorter than 8 characters");
-    }
-    job.Write("res/data/" + job.getSource().stem().string() + ".jscry",
-              LittleEndian(plainLength) + LittleEndian(bytes.size()) + bytes);
+    const std::string file = EncipherDataFile(Json::Parse(job.ReadSource()).Print(), build_settings::kDataFileKey);
+    job.Write("res/data/" + job.getSource().stem().string() + ".jscry", file);
 }
 
 void MakeParticles(Job& job) {
