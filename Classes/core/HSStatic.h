@@ -11,14 +11,10 @@
 #include "core/Masked.h"
 #include "data/Reward.h"
 #include "input/Keyboard.h"
-#include "mirel/Dates.h"
 #include "mirel/ObjectArray.h"
 #include "mirel/ObjectMap.h"
+#include "mirel/Dates.h"
 
-namespace mirel {
-class AsyncHttpClient;
-class MRJson;
-}  // namespace mirel
 
 class AnnouncementManager;
 class b2PolygonShape;
@@ -62,7 +58,7 @@ public:
     SceneData* getMyData() const { return myData_; }
     ParticleManager* getParticleManager() const { return particleManager_; }
     EventManager* getEventManager() const { return eventManager_; }
-    mirel::AsyncHttpClient* getDefaultClient() const { return defaultClient_.get(); }
+    AsyncHttpClient* getDefaultClient() const { return defaultClient_.get(); }
     /// Nothing starts the downloader.
     AnnouncementManager* getAnnouncementManager() const { return nullptr; }
 
@@ -115,26 +111,27 @@ public:
     std::int64_t getFirstLoginGame() const { return settings_.firstLoginGame; }
     const Masked& getPromotionAward() const { return settings_.promotionAward; }
     void AddPromotionAward(int amount);
-    mirel::MRJson* getOrderInfos() const { return settings_.orderInfos; }
-    mirel::MRJson* getSMSOrders() const { return settings_.smsOrders; }
+    MRJson* getOrderInfos() const { return settings_.orderInfos; }
+    MRJson* getSMSOrders() const { return settings_.smsOrders; }
 
     // The catch diary: a record for each UTC day. See "core/DiaryFormat.h" for what a record holds.
 
-    mirel::MRJson* getDiaryJson() const { return diary_.json; }
+    MRJson* getDiaryJson() const { return diary_.json; }
     /// The day records, and their keys ("2024-3-9") at the same positions.
-    mirel::MRJson* getDiaryDatas() const { return diary_.datas; }
-    mirel::MRJson* getDiaryKeys() const { return diary_.keys; }
-    mirel::MRJson* getTodayDiary() const { return diary_.today; }
+    MRJson* getDiaryDatas() const { return diary_.datas; }
+    MRJson* getDiaryKeys() const { return diary_.keys; }
+    MRJson* getTodayDiary() const { return diary_.today; }
     _WHTime getTodayTime() const { return diary_.todayTime; }
     std::int64_t getLastLogin() const { return diary_.lastLogin; }
     void SaveDiary();
     void LoadDiary();
     /// Null when the day has no record.
-    mirel::MRJson* GetDiray(const _WHTime& date) const;
-    /// Gives an empty record to the days between two times that have none.
-    void SetNoLoginDiray(std::int64_t oneMs, std::int64_t otherMs);
+    MRJson* GetDiray(const _WHTime& date) const;
+    /// Gives an empty record to the days between two times that have none; either may be the earlier. When they lie
+    /// more than ten years apart, only the day of `nowMs` gets one.
+    void SetNoLoginDiray(std::int64_t lastLoginMs, std::int64_t nowMs);
     /// Merges catches, or the mark of an opened chest, into the current day.
-    void SetDiaryData(mirel::MRJson* record);
+    void SetDiaryData(MRJson* record);
     /// Converts the plain counts of old diaries into counts for each multiplier.
     void UpdateOldDiaryDate();
 
@@ -187,15 +184,15 @@ private:
         bool firstGame = true;
         std::int64_t firstLoginGame = 0;
         Masked promotionAward;
-        Retained<mirel::MRJson> orderInfos;
-        Retained<mirel::MRJson> smsOrders;
+        Retained<MRJson> orderInfos;
+        Retained<MRJson> smsOrders;
     };
 
     struct Diary {
-        Retained<mirel::MRJson> json;
-        Retained<mirel::MRJson> datas;
-        Retained<mirel::MRJson> keys;
-        Retained<mirel::MRJson> today;
+        Retained<MRJson> json;
+        Retained<MRJson> datas;
+        Retained<MRJson> keys;
+        Retained<MRJson> today;
         _WHTime todayTime{};
         std::int64_t lastLogin = 0;
     };
@@ -217,20 +214,20 @@ private:
 
     static void Shutdown();
     void MakeFolders();
-    void setOrderInfos(mirel::MRJson* orders);
+    void setOrderInfos(MRJson* orders);
     bool ReadDiary();
-    void NewDiary(std::int64_t nowMs);
-    BaseLayer* getTopLayer() const;
+    void InsertDiaryDay(int position, const _WHTime& date, MRJson* record);
     void RunCommand(const std::string& command, const std::string& argument);
     void AnnouncePurchase(EventType event, int amount);
     void DeliverPurchases();
+    void SettleLastCommands();
 
     Retained<ResManager> resManager_;
     Retained<EventManager> eventManager_;
     Retained<GlobalData> globalData_;
     Retained<SceneData> myData_;
     Retained<ParticleManager> particleManager_;
-    std::unique_ptr<mirel::AsyncHttpClient> defaultClient_;
+    std::unique_ptr<AsyncHttpClient> defaultClient_;
     ObjectArray<BaseLayer*> layerStack_;
     ObjectMap<std::string, Texture*> grayImageDict_;
 

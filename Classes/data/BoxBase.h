@@ -4,9 +4,6 @@
 
 #include "Prelude.h"
 
-namespace mirel {
-class MRJson;
-}
 
 struct _DollItem {
     int id = 0;
@@ -27,10 +24,10 @@ public:
     explicit BoxBase(int id) : id_(id) {}
 
     /// Null for a null record.
-    static BoxBase* New(mirel::MRJson* record, int id);
-    bool Init(mirel::MRJson* record);
-    static _GiftItem ParserGiftItem(mirel::MRJson* entry);
-    static _DollItem ParserDollItem(mirel::MRJson* entry);
+    static BoxBase* New(MRJson* record, int id);
+    bool Init(MRJson* record);
+    static _GiftItem ParserGiftItem(MRJson* entry);
+    static _DollItem ParserDollItem(MRJson* entry);
 
     int getId() const { return id_; }
     int getCost() const { return cost_; }

@@ -5,9 +5,6 @@
 
 #include "Prelude.h"
 
-namespace mirel {
-class MRJson;
-}
 
 /// An exchange recipe: the dolls that a collect item costs and the bonus that it grants.
 class ExchangeBase : public Object {
@@ -18,12 +15,12 @@ public:
     static ExchangeBase* New(int id);
     static ExchangeBase* NewCannon();
     /// A recipe of the exchange file; null for a null record.
-    static ExchangeBase* New(mirel::MRJson* record, int id);
+    static ExchangeBase* New(MRJson* record, int id);
 
     /// Sets the built-in price and posts `kEventExchangeInit`. The price of a doll's own item grows with the number
     /// that the player holds, so call this again after an exchange.
     bool Init();
-    bool Init(mirel::MRJson* record);
+    bool Init(MRJson* record);
 
     const std::string& getColor() const { return color_; }
     /// The level from which the item can be had.

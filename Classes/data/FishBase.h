@@ -5,16 +5,13 @@
 
 #include "Prelude.h"
 
-namespace mirel {
-class MRJson;
-}
 
 /// A kind of fish, as the fish table gives it.
 class FishBase : public Object {
 public:
     /// Null for a null record.
-    static FishBase* New(mirel::MRJson* record);
-    bool Init(mirel::MRJson* record);
+    static FishBase* New(MRJson* record);
+    bool Init(MRJson* record);
 
     /// The kind's weight in the random draw.
     float getAppearChance() const { return appearChance_; }

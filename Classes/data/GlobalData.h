@@ -8,9 +8,6 @@
 #include "mirel/ObjectArray.h"
 #include "mirel/ObjectMap.h"
 
-namespace mirel {
-class MRJson;
-}
 class BoxBase;
 class ExchangeBase;
 class FishBase;
@@ -39,10 +36,10 @@ public:
     /// Null when a table that the game needs cannot be loaded; `failedFile`, if given, then receives its name.
     static GlobalData* New(std::string* failedFile = nullptr);
     bool Init();
-    bool InitFishBaseData(mirel::MRJson* list);
-    bool InitHookBaseData(mirel::MRJson* list);
-    bool InitFishAnimation(mirel::MRJson* assets);
-    bool InitPathBases(mirel::MRJson* document);
+    bool InitFishBaseData(MRJson* list);
+    bool InitHookBaseData(MRJson* list);
+    bool InitFishAnimation(MRJson* assets);
+    bool InitPathBases(MRJson* document);
     bool InitBoxBases();
     bool InitExchageBases();
 

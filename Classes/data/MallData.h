@@ -6,9 +6,6 @@
 #include "Prelude.h"
 #include "mirel/ObjectArray.h"
 
-namespace mirel {
-class MRJson;
-}
 
 enum MallItemType : int { kMallItemGold, kMallItemDoll, kMallItemAddon, kMallItemCash };
 
@@ -19,8 +16,8 @@ public:
     MallItem(const MallItem& other) : Object(), offer_(other.offer_) {}
 
     /// Null for a null record.
-    static MallItem* New(mirel::MRJson* record, MallItemType itemType);
-    bool Init(mirel::MRJson* record);
+    static MallItem* New(MRJson* record, MallItemType itemType);
+    bool Init(MRJson* record);
 
     MallItemType getItemType() const { return offer_.itemType; }
     bool getFree() const { return offer_.free; }

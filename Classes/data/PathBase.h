@@ -3,9 +3,6 @@
 #include "Prelude.h"
 #include "mirel/ObjectArray.h"
 
-namespace mirel {
-class MRJson;
-}
 
 /// One segment of a track. Distances are in points, scaled to the window.
 class PathItem : public Object {
@@ -13,8 +10,8 @@ public:
     enum Type : int { kLine = 1, kClockwiseArc = 2, kCounterClockwiseArc = 3 };
 
     /// Null for a null record.
-    static PathItem* New(mirel::MRJson* record);
-    bool Init(mirel::MRJson* record);
+    static PathItem* New(MRJson* record);
+    bool Init(MRJson* record);
 
     int getLength() const { return length_; }
     /// The direction of a line, or the centre of an arc.
@@ -34,8 +31,8 @@ private:
 class PathBase : public Object {
 public:
     /// With `single`, the record's "path" is one segment rather than an array of them. Null for a null record.
-    static PathBase* New(mirel::MRJson* record, bool single);
-    bool Init(mirel::MRJson* record, bool single);
+    static PathBase* New(MRJson* record, bool single);
+    bool Init(MRJson* record, bool single);
 
     /// Its position in the track file; 0 for the track of a formation.
     int getId() const { return id_; }

@@ -9,11 +9,8 @@
 #include "Prelude.h"
 #include "core/Masked.h"
 #include "data/Reward.h"
-#include "mirel/Time.h"
+#include "mirel/Dates.h"
 
-namespace mirel {
-class MRJson;
-}
 class b2CircleShape;
 class b2DynamicTree;
 class b2PolygonShape;
@@ -47,6 +44,7 @@ struct _ToperdoManager {
 class SceneData : public Object {
 public:
     static constexpr int kLastLevel = 40;
+    static constexpr int kStartCannonLevel = 7;
 
     SceneData();
     ~SceneData() override;
@@ -66,13 +64,15 @@ public:
     void setGoldNum(float gold);
     int getCashNum() const;
     void setCashNum(int cash);
+    /// Adds to what the player has, at once.
+    void Credit(const Reward& reward);
 
     // Rewards on their way. Promise one as soon as it is the player's, and redeem it when its popup has closed or its
     // icon has landed. Every save in between counts it in, so it survives however the game ends.
 
     [[nodiscard]] RewardTicket Promise(const Reward& reward);
     /// Credits the reward, unless the ticket has been used.
-    void Redeem(RewardTicket ticket);
+    void Redeem(RewardTicket ticket) { Credit(Withdraw(ticket)); }
     /// Uses the ticket and leaves the crediting to the caller, who must do it at once. Empty for a used ticket.
     Reward Withdraw(RewardTicket ticket);
 
@@ -137,7 +137,7 @@ public:
 
     // The permanent bonuses that collect items grant, per mille.
 
-    mirel::MRJson* getExtraValue() const { return extraValues_; }
+    MRJson* getExtraValue() const { return extraValues_; }
     int GetExtraValue(const std::string& key) const;
     void AddExtraValue(const std::string& key, int value, int max);
 
@@ -149,9 +149,9 @@ public:
     /// Counts `today` into the streak. True when a daily bonus is due.
     bool checkIsLaterDay(const _WHTime& today);
     int getContinuousPlayDays() const { return streak_.days; }
-    int getYesterdayDateDay() const { return streak_.day; }
-    int getYesterdayDateMonth() const { return streak_.month; }
-    int getYesterdayDateYear() const { return streak_.year; }
+    int getYesterdayDateDay() const { return streak_.lastPlayed.day; }
+    int getYesterdayDateMonth() const { return streak_.lastPlayed.month; }
+    int getYesterdayDateYear() const { return streak_.lastPlayed.year; }
     int getIsGetBonus() const { return streak_.bonusTaken; }
     void setIsGetBonus(int taken) { streak_.bonusTaken = taken; }
     int getIsFirstShowDialyLayer() const { return streak_.bonusShown; }
@@ -275,9 +275,7 @@ public:
 private:
     struct Streak {
         int days = 1;
-        int day = 0;
-        int month = 0;
-        int year = 0;
+        _WHTime lastPlayed;
         int bonusTaken = 0;
         int bonusShown = 0;
     };
@@ -337,9 +335,10 @@ private:
     /// Calls `visit(key, field)` for each whole number that is saved as it stands.
     template <class Self, class Visitor>
     static void VisitSavedNumbers(Self& self, Visitor visit);
-    void DecodeNumbers(mirel::MRJson* save);
-    void DecodeBelongings(mirel::MRJson* save);
-    void DecodeTorpedoes(mirel::MRJson* save);
+    void DecodeNumbers(const MRJson& save);
+    void DecodeBelongings(const MRJson& save);
+    void DecodeTorpedoes(const MRJson& save);
+    void MendLoadedValues();
 
     Masked gold_;
     Masked cash_;
@@ -348,7 +347,7 @@ private:
 
     int level_ = 1;
     int curExp_ = 0;
-    int cannonLevel_ = 7;
+    int cannonLevel_ = kStartCannonLevel;
     int scoreTimes_ = kScoreTimesOne;
     int lockTimesState_ = kScoreTimesOne;
     std::array<_ToperdoManager, 4> torpedoes_{
@@ -358,7 +357,7 @@ private:
     std::vector<Retained<_TeasureBox>> boxes_;
     std::map<int, int> dolls_;
     std::map<int, int> tools_;
-    Retained<mirel::MRJson> extraValues_;
+    Retained<MRJson> extraValues_;
 
     std::string deviceId_;
     int currentVersion_ = 0;
