@@ -25,7 +25,7 @@ bool BaseLayer::Init(bool withMask, bool consumeTouch, bool needScale) {
     if (needScale) setScale(window.height / kDesignSize.height);
     setIgnoreAnchor(false);
 
-    if (Sprite* mask = withMask ? gStatic->getResManager()->NewSprite("SharedResources/alpha.png") : nullptr) {
+    if (Sprite* mask = withMask ? ResManager::NewSprite("SharedResources/alpha.png") : nullptr) {
         Put(this, mask, getCentre(), kCentre, kMaskZ)->setScale(kMaskScale);
     }
     return true;

@@ -165,9 +165,9 @@ public:
     /// Starts a GET that ends in `HttpCallback`. The request's id, or -1.
     int Request(const std::string& url, int tag);
     void RequestSwitch();
-    void HttpCallback(Object* response);
-    void RequestRedeemCodeCallback(Object* /*response*/) {}
-    void UsingRedeemCodeCallback(Object* response);
+    void HttpCallback(AsyncHttpResponse* response);
+    void RequestRedeemCodeCallback(AsyncHttpResponse* /*response*/) {}
+    void UsingRedeemCodeCallback(AsyncHttpResponse* response);
 
     // Grey copies of pictures, kept as files.
 
@@ -212,7 +212,7 @@ private:
         RewardTicket ticket;
     };
 
-    static void Shutdown();
+    void Shutdown();
     void MakeFolders();
     void setOrderInfos(MRJson* orders);
     bool ReadDiary();
