@@ -1,0 +1,116 @@
+#include "playing/Angler.h"
+
+#include <algorithm>
+
+#include "hud/GameUI.h"
+#include "mirel/MRDraw.h"
+#include "playing/Sight.h"
+#include "scene/GameLayer.h"
+#include "scene/fish/Fish.h"
+#include "scene/fish/FishNode.h"
+#include "stage/Stage.h"
+
+namespace playtest {
+namespace {
+
+constexpr double kShotPause = 0.3;
+constexpr double kThinkingTime = 0.4;
+/// How often it looks away from the fish, for chests and torpedoes.
+constexpr double kErrandInterval = 3;
+/// It does not touch the bands along the top and the bottom, where the bars are.
+constexpr float kBarShare = 0.2f;
+
+std::string TopScreen() {
+    std::vector<std::string> names = LayerNames();
+    std::erase(names, "ManyGoldLayer");  // play goes on beneath it
+    return names.empty() ? "" : names.back();
+}
+
+}  // namespace
+
+void Angler::Play(double seconds) {
+    const double end = stage_.clock.getSeconds() + seconds;
+    while (stage_.isRunning() && stage_.clock.getSeconds() < end) Move();
+}
+
+void Angler::Move() {
+    GameLayer* sea = FishingScene();
+    if (!sea) return stage_.Step();
+    const std::string screen = TopScreen();
+    if (screen == "GameLayer") return GoFishing(*sea);
+    HandleScreen(screen);
+    stage_.Wait(kThinkingTime);
+}
+
+void Angler::HandleScreen(const std::string& screen) {
+    if (screen == "MainMenu") {
+        PressAny({"start_game_btn_en.png", "continue_btn_en.png"});
+    } else if (screen == "PopupLayer" && !IsAskingToQuit()) {
+        PressAny({"popup_ok.png"});
+    } else if (screen == "OpenBoxLayer") {
+        if (!PressAny({"boxshop_confirm_btn.png", "boxshop_card_back.png", "box.png"})) {
+            stage_.Tap(stage_.getSize().getCentre());
+        }
+    } else if (screen == "IceCannonGuiderLayer") {
+        const Point cannon = MiddleOf(FishingScene()->getGameUI()->GetCannon());
+        stage_.Drag(cannon, cannon + Point{0, 60}, 0.3);
+    } else if (screen == "IceCannonTryOverLayer") {
+        PressAny({"close_over.png"});
+    } else if (!PressAny({"daily_bonus_collect_en.png", "confirm_btn.png"})) {
+        stage_.PressBack();
+    }
+}
+
+void Angler::GoFishing(GameLayer& sea) {
+    if (sea.getBigFishAppear()) return SwipeBigFish(sea);
+
+    if (stage_.clock.getSeconds() >= nextErrandAt_) {
+        nextErrandAt_ = stage_.clock.getSeconds() + kErrandInterval;
+        PressAny(
+            {"box_1.png", "box_2.png", "box_3.png", "box_4.png", "box_5.png", "tin_fish.png", "drop_tin_fish2.png"});
+    } else if (const auto target = ChooseTarget(sea)) {
+        stage_.Tap(*target);
+    }
+    stage_.Wait(kShotPause);
+}
+
+void Angler::SwipeBigFish(const GameLayer& sea) {
+    const Node* zone = sea.getDraw();
+    if (!zone) return stage_.Step();
+    const Point middle = MiddleOf(zone);
+    const Point reach{0, stage_.getSize().height / 5};
+    stage_.Drag(middle - reach, middle + reach, 0.15);
+}
+
+bool Angler::PressAny(std::initializer_list<const char*> pictures) {
+    return std::ranges::any_of(pictures, [this](const char* picture) {
+        const auto place = Locate(picture);
+        if (place) stage_.Tap(*place);
+        return place.has_value();
+    });
+}
+
+/// A little ahead of the fish that is the best worth for its distance.
+std::optional<Point> Angler::ChooseTarget(const GameLayer& sea) const {
+    const Size window = stage_.getSize();
+    const Rect water{0, window.height * kBarShare, window.width, window.height * (1 - 2 * kBarShare)};
+    const Point cannon{window.width / 2, 0};
+    constexpr float kBulletSpeed = 60;  // points per tenth of a second, as it looks to a player
+
+    std::optional<Point> target;
+    float bestAppeal = 0;
+    for (const FishNode* view : sea.getFishes()) {
+        const Fish& fish = *view->getFish();
+        const float distance = Distance(fish.getCurPos(), cannon);
+        const Point ahead =
+            fish.getCurPos() + Direction(ToRadians(fish.getRotate())) * (fish.getSpeed() * distance / kBulletSpeed);
+        const float appeal = std::pow(fish.GetGold(), 0.25f) / distance;
+        if (appeal > bestAppeal && water.Contains(ahead)) {
+            bestAppeal = appeal;
+            target = ahead;
+        }
+    }
+    return target;
+}
+
+}  // namespace playtest

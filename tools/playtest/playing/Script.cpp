@@ -1,0 +1,278 @@
+#include "playing/Script.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "base/Log.h"
+#include "core/HSStatic.h"
+#include "input/Keyboard.h"
+#include "mirel/MRJson.h"
+#include "playing/Sight.h"
+#include "stage/Search.h"
+
+using mirel::MRJson;
+
+namespace playtest {
+namespace {
+
+const std::string kDone;
+const std::string kBadArguments = "bad arguments";
+/// The start-up scene builds the game after a tenth of a second.
+constexpr double kLongestStart = 0.5;
+
+std::string RestOf(std::istream& words) {
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    return rest;
+}
+
+std::string Unless(bool good, const std::string& complaint) { return good ? kDone : complaint; }
+
+std::istream& operator>>(std::istream& words, Point& point) { return words >> point.x >> point.y; }
+
+}  // namespace
+
+Script::Script(const StageOptions& options) : stage_(options), monkey_(stage_, options.seed) {}
+
+bool Script::Launch() {
+    if (std::exchange(launched_, true)) return true;
+    if (!stage_.Launch(game_)) return false;
+    const double limit = stage_.clock.getSeconds() + kLongestStart;
+    while (stage_.isRunning() && !FishingScene() && stage_.clock.getSeconds() < limit) stage_.Step();
+    return stage_.isRunning();
+}
+
+std::string Script::Run(std::istream& lines) {
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        const std::string failure = RunLine(line);
+        std::fflush(stdout);
+        if (!failure.empty()) return "line " + std::to_string(number) + ": " + line + ": " + failure;
+        if (launched_ && !stage_.isRunning()) {
+            // Only a restart can follow the game's end.
+            if (!std::getline(lines >> std::ws, line) || line != "restart") break;
+            ++number;
+            if (!RunLine(line).empty()) return "the game could not start again";
+        }
+    }
+    return kDone;
+}
+
+std::string Script::RunLine(const std::string& line) {
+    static const std::map<std::string, Command> kCommands = {
+        {"answer", &Script::Answer},   {"wait", &Script::Wait},
+        {"tap", &Script::Tap},         {"drag", &Script::Drag},
+        {"press", &Script::Press},     {"type", &Script::Type},
+        {"back", &Script::Back},       {"background", &Script::Background},
+        {"restart", &Script::Restart}, {"foreground", &Script::Foreground},
+        {"skip", &Script::Skip},       {"host", &Script::HostCommand},
+        {"shoot", &Script::Shoot},     {"monkey", &Script::Fool},
+        {"until", &Script::Until},     {"shot", &Script::Shot},
+        {"state", &Script::State},     {"note", &Script::Note},
+        {"expect", &Script::Expect},
+    };
+    Words words(line);
+    std::string name;
+    if (!(words >> name) || name.starts_with('#')) return kDone;
+
+    const auto command = kCommands.find(name);
+    if (command == kCommands.end()) return "unknown command";
+    if (name != "answer" && !Launch()) return "the game could not start";
+    return (this->*command->second)(words);
+}
+
+std::string Script::getFlaws() const {
+    std::string flaws;
+    for (const std::string& name : getMissing()) flaws += "missing: " + name + "\n";
+    for (const auto& [title, text] : stage_.host.messageBoxes) {
+        if (title == "Assert error") flaws += "assertion: " + text + "\n";
+    }
+    return flaws;
+}
+
+std::string Script::Answer(Words& words) {
+    std::string command;
+    if (!(words >> command)) return kBadArguments;
+    stage_.host.answers[command] = RestOf(words);
+    return kDone;
+}
+
+std::string Script::Wait(Words& words) {
+    double seconds = 0;
+    if (!(words >> seconds)) return kBadArguments;
+    stage_.Wait(seconds);
+    return kDone;
+}
+
+std::string Script::Tap(Words& words) {
+    Point at;
+    if (!(words >> at)) return kBadArguments;
+    stage_.Tap(at);
+    return kDone;
+}
+
+std::string Script::Drag(Words& words) {
+    Point from;
+    Point to;
+    double seconds = 0;
+    if (!(words >> from >> to >> seconds)) return kBadArguments;
+    stage_.Drag(from, to, seconds);
+    return kDone;
+}
+
+std::string Script::Press(Words& words) {
+    const auto place = Locate(RestOf(words));
+    if (place) stage_.Tap(*place);
+    return Unless(place.has_value(), "no such picture is visible");
+}
+
+std::string Script::Type(Words& words) {
+    Keyboard::Get().Type(RestOf(words));
+    stage_.Step();
+    return kDone;
+}
+
+std::string Script::Back(Words& /*words*/) {
+    stage_.PressBack();
+    return kDone;
+}
+
+std::string Script::Background(Words& /*words*/) {
+    stage_.Background();
+    return kDone;
+}
+
+std::string Script::Foreground(Words& /*words*/) {
+    stage_.Foreground();
+    return kDone;
+}
+
+std::string Script::Restart(Words& words) {
+    double secondsAway = 0;
+    words >> secondsAway;
+    stage_.Background();
+    Director::Get().Shutdown();
+    stage_.clock.Advance(secondsAway);
+    launched_ = false;
+    return Unless(Launch(), "the game could not start");
+}
+
+std::string Script::Skip(Words& words) {
+    double seconds = 0;
+    if (!(words >> seconds)) return kBadArguments;
+    stage_.clock.setWallMs(stage_.clock.getWallMs() + std::llround(seconds * 1000));
+    return kDone;
+}
+
+std::string Script::HostCommand(Words& words) {
+    std::string command;
+    if (!(words >> command)) return kBadArguments;
+    HSStatic::CallMainThread(command, RestOf(words));
+    stage_.Step();
+    return kDone;
+}
+
+std::string Script::Shoot(Words& words) {
+    double seconds = 0;
+    if (!(words >> seconds)) return kBadArguments;
+    std::string keyword;
+    if (!(words >> keyword)) {
+        angler_.Play(seconds);
+        return kDone;
+    }
+    if (keyword != "until") return kBadArguments;
+
+    const std::string condition = RestOf(words);
+    const double end = stage_.clock.getSeconds() + seconds;
+    while (stage_.isRunning() && stage_.clock.getSeconds() < end && !Check(condition).empty()) angler_.Move();
+    return Check(condition);
+}
+
+std::string Script::Fool(Words& words) {
+    double seconds = 0;
+    return words >> seconds ? monkey_.Play(seconds) : kBadArguments;
+}
+
+std::string Script::Until(Words& words) {
+    constexpr double kGlanceInterval = 0.1;
+    double seconds = 0;
+    if (!(words >> seconds)) return kBadArguments;
+    const std::string condition = RestOf(words);
+    for (; seconds > 0 && !Check(condition).empty(); seconds -= kGlanceInterval) stage_.Wait(kGlanceInterval);
+    return Check(condition);
+}
+
+std::string Script::Shot(Words& words) { return Unless(stage_.Screenshot().Save(RestOf(words)), "cannot be saved"); }
+
+std::string Script::State(Words& /*words*/) {
+    std::puts(StateLine().c_str());
+    return kDone;
+}
+
+std::string Script::Note(Words& /*words*/) {
+    noted_ = StateLine();
+    return kDone;
+}
+
+std::string Script::Expect(Words& words) { return Check(RestOf(words)); }
+
+std::string Script::Check(const std::string& condition) const {
+    Words words(condition);
+    std::string key;
+    words >> key;
+    if (key == "not") return Unless(!Check(RestOf(words)).empty(), "it holds");
+    if (key == "picture") return Unless(!FindPicture(RestOf(words)).empty(), "no such picture is visible");
+    if (key == "text") return Unless(ShowsText(RestOf(words)), "no such text is visible");
+    if (key == "top") {
+        const auto layers = LayerNames();
+        const std::string top = layers.empty() ? "nothing" : layers.back();
+        return Unless(top == RestOf(words), top + " is on top");
+    }
+    if (key == "sent") {
+        std::string command;
+        words >> command;
+        const std::string wanted = RestOf(words);
+        const auto arguments = stage_.host.ArgumentsOf(command);
+        if (arguments.empty()) return "it was never sent";
+        return Unless(wanted.empty() || std::ranges::count(arguments, wanted) > 0, "the last had " + arguments.back());
+    }
+    return CompareState(key, words);
+}
+
+std::string Script::CompareState(const std::string& key, Words& words) const {
+    const MRJson* actual = MRJson::Decode(StateLine())->Get(key);
+    if (!actual) return "the state has no such key";
+    const std::string complaint = "it is " + actual->ToString();
+
+    const std::string wanted = RestOf(words);
+    Words terms(wanted);
+    std::string relation;
+    terms >> relation;
+    double offset = 0;
+    if (relation == "gained") {
+        const MRJson* before = MRJson::Decode(noted_)->Get(key);
+        if (!before) return "nothing was noted";
+        offset = before->GetDouble();
+        if (!std::strchr("<>", (terms >> std::ws).peek())) {
+            relation = "==";
+        } else {
+            terms >> relation;
+        }
+    }
+    static const std::map<std::string, bool (*)(double, double)> kRelations = {
+        {"==", [](double a, double b) { return a == b; }}, {"<", [](double a, double b) { return a < b; }},
+        {"<=", [](double a, double b) { return a <= b; }}, {">", [](double a, double b) { return a > b; }},
+        {">=", [](double a, double b) { return a >= b; }},
+    };
+    if (const auto found = kRelations.find(relation); found != kRelations.end()) {
+        double bound = 0;
+        if (!(terms >> bound)) return kBadArguments;
+        return Unless(found->second(actual->GetDouble() - offset, bound),
+                      offset == 0 ? complaint : complaint + ", and was " + std::to_string(std::lround(offset)));
+    }
+    const MRJson* value = MRJson::Decode(wanted);
+    return value ? Unless(value->ToString() == actual->ToString(), complaint) : kBadArguments;
+}
+
+}  // namespace playtest

@@ -1,0 +1,98 @@
+#include "playing/Sight.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "base/Log.h"
+#include "core/HSStatic.h"
+#include "data/SceneData.h"
+#include "mirel/MRJson.h"
+#include "nodes/Layer.h"
+#include "nodes/Sprite.h"
+#include "platform/Director.h"
+#include "render/Renderer.h"
+#include "scene/GameLayer.h"
+#include "stage/Search.h"
+#include "widgets/ParticleManager.h"
+#include "widgets/WHLayer.h"
+
+using mirel::MRJson;
+
+namespace playtest {
+namespace {
+
+std::string ClassName(const Object& object) {
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+    return name.get();
+}
+
+MRJson* CountsById(const std::map<int, int>& counts) {
+    MRJson* json = MRJson::NewObject();
+    for (const auto& [id, count] : counts) {
+        if (count != 0) json->Set(std::to_string(id), MRJson::NewNumber(count));
+    }
+    return json;
+}
+
+}  // namespace
+
+GameLayer* FishingScene() {
+    const Scene* scene = Director::Get().getRunningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<GameLayer*>(scene->getChildren()[0].get()) : nullptr;
+}
+
+std::vector<std::string> LayerNames() {
+    std::vector<std::string> names;
+    if (!gStatic) return names;
+    for (const BaseLayer* layer : gStatic->getLayerStack()) names.push_back(ClassName(*layer));
+    return names;
+}
+
+Point MiddleOf(const Node* node) { return node->ToWorld(node->getCentre()); }
+
+std::optional<Point> Locate(const std::string& picture) {
+    const std::vector<Sprite*> sprites = FindPicture(picture);
+    if (sprites.empty()) return std::nullopt;
+    auto* button = dynamic_cast<WHLayer*>(sprites[0]->getParent());
+    if (!button || button->getTouchRect() == Rect{}) return MiddleOf(sprites[0]);
+    return button->ToWorld(button->getTouchRect().getCentre());
+}
+
+bool IsAskingToQuit() { return gStatic && ShowsText(Text("Are you sure quit")); }
+
+std::string StateLine() {
+    const int objects = Object::getLiveCount();
+    MRJson* state = MRJson::NewObject();
+    const auto number = [state](const char* key, auto value) {
+        state->Set(key, MRJson::NewNumber(static_cast<double>(value)));
+    };
+    number("objects", objects);
+    number("draw_calls", Renderer::Get().getDrawCalls());
+    state->Set("layers", MRJson::NewArray(LayerNames()));
+    state->Set("missing", MRJson::NewArray(std::vector(getMissing().begin(), getMissing().end())));
+    if (gStatic) {
+        const SceneData& player = Player();
+        number("gold", player.getGoldNum());
+        number("cash", player.getCashNum());
+        number("level", player.getLevel());
+        number("exp", player.getCurExp());
+        number("cannon", player.getCannonLevel());
+        number("multiplier", player.getScoreTimes());
+        number("boxes", player.getBoxList().size());
+        number("ice", player.getIsUsingIce());
+        number("particles", gStatic->getParticleManager()->getPoolSize());
+        state->Set("dolls", CountsById(player.getDollMap()));
+        state->Set("tools", CountsById(player.getCollectTool()));
+    }
+    if (const GameLayer* sea = FishingScene()) {
+        number("fish", sea->getFishes().size());
+        number("shots", sea->getShotCount());
+        number("big_fish", sea->getBigFishAppear());
+    }
+    return state->ToString();
+}
+
+}  // namespace playtest

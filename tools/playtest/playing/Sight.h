@@ -1,0 +1,32 @@
+// What the scripted players see of the game.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Prelude.h"
+
+class GameLayer;
+
+namespace playtest {
+
+/// Null until the fishing scene runs.
+GameLayer* FishingScene();
+
+/// The class names of the open screens, bottom first.
+std::vector<std::string> LayerNames();
+
+/// Where to touch the front-most visible sprite that shows `picture`: the middle of its button's touch rectangle, or
+/// else its own.
+std::optional<Point> Locate(const std::string& picture);
+
+/// The middle of a node, in the world.
+Point MiddleOf(const Node* node);
+
+bool IsAskingToQuit();
+
+/// The game's state as one line of JSON.
+std::string StateLine();
+
+}  // namespace playtest
