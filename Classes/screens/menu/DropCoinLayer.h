@@ -37,13 +37,14 @@ public:
 
 private:
     void InitCoinNum(int gold);
+    void MakeWorld();
     void MakeScreenEdage(float jarX);
     void MakeJar(Point position, Size size);
 
     void PerformDropCoin();
     void DropCoins();
     /// Drops one of each item. False when one ran out, which ends the tick.
-    bool DropOneOfEach(std::map<int, int>& items, const char* nameFormat, Point (DropCoinLayer::*place)() const);
+    bool DropOneOfEach(std::map<int, int>& items, const std::string& prefix, Point (DropCoinLayer::*place)() const);
     void DropTorpedoes();
     int PickDenomination() const;
     Point AnywhereAtTop() const;
@@ -53,6 +54,7 @@ private:
     void AddDoll(const std::string& name, Point position);
     void Throw(Sprite* sprite, Point position, b2FixtureDef fixture);
 
+    void StepWorld(float dt);
     void EventCallback(Event* event);
 
     std::unique_ptr<b2World> world_;

@@ -8,7 +8,7 @@ public:
     static ExchangeNumberDialog* New() { return Open(Create<ExchangeNumberDialog>(), kKeepPrevious); }
     bool Init();
 
-    void ButtonCallback(Object* sender);
+    void ButtonCallback(Node* sender);
 
 private:
     enum Tag { kSendTag, kCancelTag, kFieldTag };

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/BaseLayer.h"
+#include "widgets/Button.h"
+#include "widgets/PooledParticle.h"
 
 class Event;
 class GameUI;
@@ -15,7 +17,6 @@ enum MainMenuType : int { kMainMenuStart, kMainMenuContinue };
 class MainMenu : public BaseLayer {
 public:
     explicit MainMenu(MainMenuType type) : type_(type) {}
-    ~MainMenu() override;
 
     /// Slides the bars away itself. Null without a display or without the panel's picture.
     static MainMenu* New(MainMenuType type, GameUI* display);
@@ -23,7 +24,7 @@ public:
 
     MainMenuType getType() const { return type_; }
 
-    void ButtonCallback(Object* sender);
+    void ButtonCallback(Node* sender);
     void StartButtonCallback(Object* sender);
     /// Asks whether to quit.
     bool ClickBack() override;
@@ -50,20 +51,21 @@ private:
 
     static constexpr int kButtonLead = 8;
 
+    bool AddContents();
     void AddLogo();
     void AddCoinJar(const Node* panel);
     void AddAboutButton();
     Node* MakeMain();
     Node* MakeStartButton();
     Node* MakeSettingsTray();
-    Node* MakeButton(const std::string& normal, const std::string& pressed = {});
+    Button* MakeButton(const std::string& normal, const std::string& pressed = {});
 
     void QuitAniCallback();
     void EventCallback(Event* event);
 
     MainMenuType type_;
     GameUI* display_ = nullptr;  ///< outlives every menu
-    std::vector<Retained<ParticleSystem>> logoParticles_;
+    std::vector<PooledParticle> logoParticles_;
     bool handOver_ = true;  ///< false when the host starts the game to show a page of its choice
     bool leaving_ = false;
 };

@@ -27,10 +27,7 @@ private:
     void AddGoods();
     void AddMoneyPrice();
     void AddCashPrice();
-    void AddCorner();
     void UpdateOwnedBadge();
-    /// A point of the tile's picture, measured from its top-left corner.
-    Point At(float x, float y) const;
 
     void EventCallback(Event* event);
 

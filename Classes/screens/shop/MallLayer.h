@@ -23,7 +23,7 @@ public:
     MallPageType getCurPageType() const { return curPageType_; }
     void ShowPage(MallPageType page);
 
-    void ButtonCallback(Object* sender);
+    void ButtonCallback(Node* sender);
     /// Closes the shop and, unless the exchange lies below it, returns to play.
     bool ClickBack() override;
 
@@ -47,6 +47,7 @@ private:
         Node* shelf = nullptr;  ///< null when there is nothing on offer
     };
 
+    bool AddContents();
     Node* MakeLeft();
     Node* MakeRight();
     Node* MakeShelf(const MallData::List& offers, Size size);

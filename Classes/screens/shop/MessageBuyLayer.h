@@ -9,7 +9,7 @@ public:
     static MessageBuyLayer* New();
     bool Init();
 
-    void ButtonCallBack(Object* sender);
+    void ButtonCallBack(Node* sender);
 
 private:
     enum Tag { kBuyTag = 1, kCloseTag };

@@ -22,12 +22,13 @@ public:
     /// The shop that turns to its cash page when cash runs short. Without one, a shop is opened for it.
     void setShop(MallLayer* shop);
 
-    void ButtonCallback(Object* sender);
+    void ButtonCallback(Node* sender);
     void LackCashCallback(Object* argument);
 
 private:
     enum Tag { kCloseTag = 1, kBuyTag, kMoreTag, kFewerTag };
 
+    bool AddContents();
     void AddGoldOffer();
     void AddDollOffer();
     void AddPermanentDollOffer();

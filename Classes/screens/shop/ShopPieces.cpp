@@ -1,0 +1,25 @@
+#include "screens/shop/ShopPieces.h"
+
+#include <utility>
+
+#include "screens/Grid.h"
+#include "widgets/Factories.h"
+#include "widgets/Shorthand.h"
+
+void gWriteGoldAmount(Node* icon, int amount, float left) {
+    DigitLabel* figure = Digits(amount, "res/ui/font/mall_gold_number.png", {14, 20});
+    if (!icon || !figure) return;
+    figure->setRotation(-8);
+    Put(icon, figure, Grid(icon, {172, 191}).FromTop(left, 45), kBottomLeft);
+}
+
+void gAddShopBack(Node* screen, ButtonSelector action, int priority, int tag) {
+    Button* back = gNewShopBack(screen, std::move(action), priority, kUnguarded);
+    if (back) Put(screen, back, {screen->getWidth() - back->getWidth() * 2 / 3, 0}, kBottomRight, 0, tag);
+}
+
+Button* gNewBuyButton(Object* target, ButtonSelector action, int priority) {
+    return FrameButton(Localized("mall_buy_btn"), Localized("mall_buy_btn_down"), priority, target, std::move(action));
+}
+
+void gDropIn(Node* board, float y) { board->Run(EaseBounceOut(MoveTo(1, {board->getX(), y}))); }
