@@ -20,13 +20,14 @@ public:
     static PopupLayer* New(const std::string& text, bool okRight, bool overAnotherScreen, GameLayer* gameLayer);
     bool Init(const std::string& text, bool overAnotherScreen);
 
-    /// OK calls the target with `argument`. The popup keeps both alive.
+    /// OK calls the target with `argument`. The popup keeps both alive until it closes.
     void SetOkCallback(Object* target, Selector<Object> selector, Object* argument = nullptr);
     bool getOkRight() const { return okRight_; }
 
     Button* MakeButton(const std::string& normalFrame, const std::string& pressedFrame);
     void ButtonCallback(Node* sender);
     bool ClickBack() override;
+    void onExit() override;
 
 private:
     void Accept();

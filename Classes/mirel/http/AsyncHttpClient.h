@@ -4,12 +4,12 @@
 
 #include <atomic>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "mirel/MRBuffer.h"
 #include "mirel/http/AsyncHttpRequest.h"
@@ -47,7 +47,7 @@ public:
     void Update();
 
 private:
-    using Requests = std::deque<std::unique_ptr<AsyncHttpRequest>>;
+    using Requests = std::vector<std::unique_ptr<AsyncHttpRequest>>;
     using Transfer = std::unique_ptr<AsyncEasyHandler>;
 
     bool Init();
@@ -81,7 +81,7 @@ private:
     std::map<void*, Transfer> inFlight_;  ///< by libcurl handle; the worker's alone
 
     std::mutex responseMutex_;
-    std::deque<Transfer> finished_;
+    std::vector<Transfer> finished_;
 };
 
 }  // namespace mirel
