@@ -27,7 +27,7 @@ SpriteFrame* FrameOfFile(const std::string& file, Size size) {
 }  // namespace
 
 WHTouchableSpriteWithAnimation::WHTouchableSpriteWithAnimation() : display_(Sprite::New()) {
-    gAddChild(this, display_, {}, kBottomLeft, 0, kNoTag);
+    gAddChild(this, display_, Point{}, kBottomLeft, 0, kNoTag);
 }
 
 Button* Button::spriteWithNode(int priority, Node* normal, Node* pressed, Object* target, ButtonSelector selector,
@@ -63,8 +63,8 @@ bool Button::InitWithNodes(Node* normal, Node* pressed, int priority, Object* ta
         LogError("WHTouchableSpriteWithAnimation::InitWithNodes():normal is null");
         return false;
     }
-    gAddChild(this, normal, {}, kBottomLeft, 0, kNormalTag);
-    gAddChild(this, pressed, {}, kBottomLeft, 0, kPressedTag);
+    gAddChild(this, normal, Point{}, kBottomLeft, 0, kNormalTag);
+    gAddChild(this, pressed, Point{}, kBottomLeft, 0, kPressedTag);
     ShowLook(false);
     checkMove_ = checkMove;
     Connect(normal->getContentSize(), priority, target, std::move(selector));
@@ -124,7 +124,8 @@ void Button::hideNormalBtn() {
 
 void Button::playTouchAnim() {
     display_->StopAllActions();
-    display_->Run(Sequence(Animate(touchAnimation_), Call(this, &Button::CallBack), Call(this, &Button::playNormalAnim)));
+    display_->Run(
+        Sequence(Animate(touchAnimation_), Call(this, &Button::CallBack), Call(this, &Button::playNormalAnim)));
 }
 
 void Button::playNormalAnim() {
