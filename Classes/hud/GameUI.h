@@ -38,7 +38,7 @@ public:
     /// The point that the scene fires from.
     virtual Point getCannonPoint() const { return cannon_.point; }
     /// True while a bar slides or the cannon and the launcher change places; the scene fires no shot then.
-    virtual bool getMovingMenu() const { return movingMenu_; }
+    virtual bool getMovingMenu() const { return barsMoving_ || torpedoes_.moving; }
     /// The gauge of the current multiplier.
     virtual TorpedoNode* getTorpedoNode() const { return torpedoes_.current; }
 
@@ -134,11 +134,15 @@ public:
     void RemoveGoldFishTeachInfo();
 
 private:
+    static constexpr int kMostGoldShown = 999999;
+
     struct Cannon {
         Point point;
+        Point home;  ///< in the bottom bar
         bool ready = true;  ///< false while the level changes
         int iceLightStep = 1;
         int normalLightStep = 1;
+        Weak<Node> iceGuide;
     };
 
     struct Counters {
@@ -154,6 +158,7 @@ private:
     struct Torpedoes {
         std::vector<TorpedoNode*> gauges;  ///< children of the bottom bar, for good
         TorpedoNode* current = nullptr;
+        bool moving = false;  ///< the cannon and the launcher are changing places
     };
 
     Node* CreateTop();
@@ -165,15 +170,17 @@ private:
     void AddGauges(Node* bar);
     /// `lead` is how far ahead of the scene the button is offered a touch.
     WHTouchableSpriteWithAnimation* NewBarButton(int lead, const std::string& normal, const std::string& pressed);
-    void MenuMoveCallback() { movingMenu_ = false; }
+    void SlideBottomBar(Action move);
+    void MenuMoveCallback() { barsMoving_ = false; }
     void EventCallback(Object* /*event*/) {}
 
-    void OpenMenu();
+    void OpenMenu(bool atStart);
     void OpenDiary();
     void OpenShop(bool onPromotion);
     void OpenExchange();
-    void OpenRecipe(const std::string& id, bool fromGameUI);
+    void OpenRecipe(int itemId, bool fromGameUI);
 
+    void PulseLight(Node* light);
     void LightMove(Node* light);
     void PlayChangeCannonAni(Node* cannon);
     void ChangeCannonAnimationCallback(Node* node);
@@ -187,12 +194,14 @@ private:
     Node* AddMessageBox(int type, Node* text, int width);
     Node* AddFirstLesson(Node* text, int width, const std::string& fishName, int gold);
     bool HangTip(int type, Node* box);
+    static Node* NewMultiplierTip(const std::string& text, int times);
     void TeachMessageCallback(Node* node);
     void BigFishTipCallBack(Node* box);
     void AddTapHand(Node* parent, Point position, int z, int tag);
+    bool PointAtButton(Node* button, int handTag);
 
     GameLayer* scene_ = nullptr;  ///< the parent
-    bool movingMenu_ = false;
+    bool barsMoving_ = false;
     Cannon cannon_;
     Counters counters_;
     Torpedoes torpedoes_;

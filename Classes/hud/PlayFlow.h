@@ -5,8 +5,6 @@
 
 class GameUI;
 
-inline constexpr int kScreenZ = 100;
-
 /// Adds `screen` at the centre of `parent`, in front of everything. False for a null screen.
 bool gOpenScreen(Node* parent, Node* screen);
 

@@ -8,6 +8,9 @@
 /// for the second. A charge raises a target at once, and the needle creeps after it.
 class TorpedoNode : public Node {
 public:
+    /// The values of `SceneData::getTorpedoExsit`.
+    enum Ready { kFirstReady = 2, kSecondReady = 3, kBothReady = 4 };
+
     explicit TorpedoNode(ScoreTimes times) : times_(times) {}
 
     static TorpedoNode* New(ScoreTimes times);
@@ -26,6 +29,9 @@ public:
     /// Empties the half that is charging.
     void Reset();
 
+    /// Where the ready button with this tag lies on the gauge.
+    Point getReadyPlace(int tag) const;
+    static Node* NewTorpedoPicture(int tag);
     /// The launcher that holds the torpedo of the ready button with this tag.
     Node* CreateTorpedoFire(int tag);
     /// The ring that turns behind the launcher.
@@ -46,9 +52,10 @@ private:
     static constexpr double kSlowestFill = 0.014;
 
     bool AddHalf(Half& half, int tag, float rotation);
+    bool isChargingRed() const;
     const Half& getChargingHalf() const;
     void ProgressEffectTimer();
-    void StopFilling();
+    void TakeLightningOff();
     void NewParticle();
     static Sprite* NewLightning();
 

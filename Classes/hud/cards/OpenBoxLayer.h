@@ -38,6 +38,8 @@ public:
     bool ClickBack() override { return true; }
 
 private:
+    friend class BaseLayer;
+
     struct Table {
         std::vector<CardPrize> prizes;  ///< in the order of the deal
         std::vector<Retained<Poker>> cards;

@@ -25,6 +25,8 @@ public:
     static int GoldAmountToStar(int gold);
 
 private:
+    friend class BaseLayer;
+
     enum Tag { kCloseTag = 1, kFiveStarBoxTag = 3, kLockedBoxTag = 4 };
 
     bool Init(GameUI* hud, GameLayer* scene);

@@ -13,6 +13,8 @@ public:
     bool ClickBack() override;
 
 private:
+    friend class BaseLayer;
+
     bool Init(GameUI* hud, bool barsHidden);
     void ResetBigFishDay();
     static Node* creatItems();

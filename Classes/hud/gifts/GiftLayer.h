@@ -13,6 +13,8 @@ public:
     static GiftLayer* New(mirel::MRJson* award);
 
 private:
+    friend class BaseLayer;
+
     bool Init(mirel::MRJson* award);
     void ButtonCallback(Object* sender);
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BaseLayer.h"
+#include "data/Reward.h"
 
 class GameUI;
 
@@ -27,6 +28,8 @@ public:
     bool ClickBack() override;
 
 private:
+    friend class BaseLayer;
+
     bool Init(GameUI* hud, bool overOtherScreen, int type);
     void AddTitle();
     void AddPanels();
@@ -39,6 +42,7 @@ private:
 
     GameUI* hud_ = nullptr;
     int amount_ = 0;
+    RewardTicket cash_{};  ///< promised from the moment that the popup opens
     int type_ = -1;
     bool overOtherScreen_ = false;
 };

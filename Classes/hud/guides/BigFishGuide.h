@@ -18,6 +18,8 @@ public:
     bool ClickBack() override { return true; }
 
 private:
+    friend class BaseLayer;
+
     /// What follows the finger.
     struct Trail {
         Weak<Node> streak;

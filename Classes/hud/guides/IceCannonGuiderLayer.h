@@ -16,6 +16,8 @@ public:
     bool ClickBack() override { return true; }
 
 private:
+    friend class BaseLayer;
+
     bool Init(GameUI* hud);
     void HandMoveOver(Node* hand);
     void ShowPointers(bool show);

@@ -12,6 +12,8 @@ public:
     bool ClickBack() override { return true; }
 
 private:
+    friend class BaseLayer;
+
     bool Init(GameUI* hud);
     void ButtonCallBack(Object* sender);
 

@@ -14,6 +14,8 @@ public:
     bool ClickBack() override;
 
 private:
+    friend class BaseLayer;
+
     bool Init(Node* owner);
     void TakePicture();
     void ShowPhoto(Sprite* photo);

@@ -1,0 +1,40 @@
+#include "hud/Pieces.h"
+
+#include "render/Animation.h"
+
+Sprite* Piece(const std::string& frame) {
+    Sprite* sprite = Frame(frame);
+    return sprite ? sprite : Sprite::New();
+}
+
+DigitLabel* GoldDigits(const std::string& text, int cellHeight) {
+    return DigitLabel::New(text, "res/ui/font/gold_text.png", 36, cellHeight);
+}
+
+Button* NewConfirmButton(int priority, Object* target, const Selector<Node>& callback) {
+    Button* button = Button::spriteWithNode(priority, Picture("res/ui/treasure_box/boxshop_confirm_btn.png"),
+                                            Picture("res/ui/treasure_box/boxshop_confirm_btn_down.png"), target,
+                                            callback, false);
+    if (!button) return nullptr;
+
+    const auto [w, h] = button->getContentSize();
+    button->setTouchRect({w * 109 / 300, h - h * 63 / 86, w * 97 / 300, h * 54 / 86});
+    return button;
+}
+
+Node* CentrePicture(Button* button) {
+    for (Node* picture : button->getChildren()) {
+        picture->setAnchor({0.5f, 0.5f});
+        picture->setPosition(button->getCentre());
+    }
+    return button->getNormalNode();
+}
+
+Animation* CachedAnimation(const std::string& name, const std::string& prefix, int count) {
+    Animation* animation = AnimationCache::Get().Find(name);
+    if (!animation) {
+        animation = NumberedFrames(prefix + "%d.png", count, 0.1f);
+        AnimationCache::Get().Add(name, animation);
+    }
+    return animation;
+}

@@ -1,0 +1,37 @@
+// What the display and its panels are put together from.
+#pragma once
+
+#include <string>
+
+#include "Prelude.h"
+#include "actions/Actions.h"
+#include "core/HSStatic.h"
+#include "data/SceneData.h"
+#include "mirel/Placement.h"
+#include "mirel/Strings.h"
+#include "nodes/DigitLabel.h"
+#include "nodes/Label.h"
+#include "nodes/Sprite.h"
+#include "widgets/Shorthand.h"
+
+/// The frame as a sprite, or an empty sprite when it is missing, so that a layout may measure it and build on it.
+Sprite* Piece(const std::string& frame);
+
+/// Scales `node`, which may be null, and gives it back.
+template <class T>
+T* Scaled(T* node, float scale) {
+    if (node) node->setScale(scale);
+    return node;
+}
+
+/// Large golden digits, in which ':' is the sign before a prize.
+DigitLabel* GoldDigits(const std::string& text, int cellHeight = 50);
+
+/// The wide OK button of awards and of the card game, which takes touches on its plate alone.
+Button* NewConfirmButton(int priority, Object* target, const Selector<Node>& callback);
+
+/// Puts the button's picture on its centre, so that it can rock in place, and gives it back.
+Node* CentrePicture(Button* button);
+
+/// The frames "<prefix>1.png" to "<prefix><count>.png" at ten a second, kept in the animation cache under `name`.
+Animation* CachedAnimation(const std::string& name, const std::string& prefix, int count);

@@ -1,0 +1,77 @@
+#include <map>
+
+#include "data/ExchangeBase.h"
+#include "data/GlobalData.h"
+#include "data/ItemIds.h"
+#include "hud/GameUI.h"
+#include "hud/Pieces.h"
+#include "hud/PlayFlow.h"
+#include "hud/diary/DiaryLayer.h"
+#include "scene/GameLayer.h"
+
+namespace {
+
+int HighestCannonLevel() { return Player().GetCollectedToolNum(kCannonItem) >= 1 ? 8 : 7; }
+
+/// Takes the tutorial's hand off a button that has been found.
+void RemoveHand(Node* button, int handTag) {
+    if (auto* found = dynamic_cast<Button*>(button)) found->getNormalNode()->RemoveChildByTag(handTag);
+}
+
+}  // namespace
+
+void GameUI::ButtonCallback(Object* sender) {
+    const auto* button = dynamic_cast<Node*>(sender);
+    if (!button) return;
+
+    const int level = Player().getCannonLevel();
+    switch (button->getTag()) {
+        case bottom_bar_tag::kMinus: SetCannonLevel(level > 1 ? level - 1 : HighestCannonLevel()); break;
+        case bottom_bar_tag::kPlus: SetCannonLevel(level < HighestCannonLevel() ? level + 1 : 1); break;
+        case bottom_bar_tag::kExchange: OpenExchange(); break;
+        case bottom_bar_tag::kShop: OpenShop(false); break;
+        case bottom_bar_tag::kTorpedoLock: OpenRecipe(kTorpedoItem, true); break;
+        case top_bar_tag::kMenu: OpenMenu(false); break;
+        case top_bar_tag::kDiary:
+        case top_bar_tag::kDiaryHint: OpenDiary(); break;
+        case top_bar_tag::kGiftPack: OpenShop(true); break;
+        default: break;
+    }
+}
+
+void GameUI::goto_icecannon_exchange() { OpenRecipe(kIceCannonItem, !Player().getInOtherLayer()); }
+
+void GameUI::OpenMenu([[maybe_unused]] bool atStart) {
+    // WIRE: Put(this, MainMenu::New(atStart ? kMainMenuStart : kMainMenuContinue, this), getCentre(), kCentre, kPauseMenuZ);
+}
+
+void GameUI::OpenDiary() {
+    RemoveHand(FindInTopBar(top_bar_tag::kDiary), top_bar_tag::kDiaryHand);
+    if (gOpenScreen(scene_, DiaryLayer::New(this, scene_))) HideBar();
+}
+
+void GameUI::OpenShop([[maybe_unused]] bool onPromotion) {
+    // WIRE: auto* shop = MallLayer::New(scene_, kMallPageGold); if (gOpenScreen(scene_, shop)) { HideBar(); if (onPromotion) shop->ShowPage(kMallPagePromotion); }
+
+    constexpr float kNearlyBroke = 7;
+    if (Player().getGoldNum() < kNearlyBroke) RemoveMallBubble();
+}
+
+void GameUI::OpenExchange() {
+    RemoveHand(FindInBottomBar(bottom_bar_tag::kExchange), bottom_bar_tag::kExchangeHand);
+    // WIRE: if (gOpenScreen(scene_, ExchangeLayer::New(scene_))) HideBar();
+}
+
+void GameUI::OpenRecipe(int itemId, [[maybe_unused]] bool fromGameUI) {
+    ExchangeBase* recipe = Tables().getFirsrPageDict().getObjectForKey(std::to_string(itemId));
+    if (!recipe) return;
+
+    std::map<int, int> held;
+    bool dollsMissing = false;
+    for (const auto& [doll, needed] : recipe->getDolls()) {
+        held[doll] = Player().GetCollectedDollNum(doll);
+        dollsMissing = dollsMissing || held[doll] < needed;
+    }
+    [[maybe_unused]] const bool affordable = !dollsMissing && Player().getLevel() >= recipe->getLevelLock();
+    // WIRE: HideBar(); gOpenScreen(scene_, ExchangeShowLayer::New(recipe, held, affordable, scene_, fromGameUI, dollsMissing));
+}
