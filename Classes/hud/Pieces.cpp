@@ -11,10 +11,8 @@ DigitLabel* GoldDigits(const std::string& text, int cellHeight) {
     return DigitLabel::New(text, "res/ui/font/gold_text.png", 36, cellHeight);
 }
 
-Button* NewConfirmButton(int priority, Object* target, const Selector<Node>& callback) {
-    Button* button = Button::spriteWithNode(priority, Picture("res/ui/treasure_box/boxshop_confirm_btn.png"),
-                                            Picture("res/ui/treasure_box/boxshop_confirm_btn_down.png"), target,
-                                            callback, false);
+Button* NewConfirmButton(int priority, Object* target, const ButtonSelector& callback) {
+    Button* button = PictureButton("res/ui/treasure_box/boxshop_confirm_btn.png", "res/ui/treasure_box/boxshop_confirm_btn_down.png", priority, target, callback);
     if (!button) return nullptr;
 
     const auto [w, h] = button->getContentSize();
@@ -33,7 +31,7 @@ Node* CentrePicture(Button* button) {
 Animation* CachedAnimation(const std::string& name, const std::string& prefix, int count) {
     Animation* animation = AnimationCache::Get().Find(name);
     if (!animation) {
-        animation = NumberedFrames(prefix + "%d.png", count, 0.1f);
+        animation = NumberedFrames(prefix, 1, count, 0.1f);
         AnimationCache::Get().Add(name, animation);
     }
     return animation;

@@ -3,15 +3,7 @@
 
 #include <string>
 
-#include "Prelude.h"
-#include "actions/Actions.h"
-#include "core/HSStatic.h"
 #include "data/SceneData.h"
-#include "mirel/Placement.h"
-#include "mirel/Strings.h"
-#include "nodes/DigitLabel.h"
-#include "nodes/Label.h"
-#include "nodes/Sprite.h"
 #include "widgets/Shorthand.h"
 
 /// The frame as a sprite, or an empty sprite when it is missing, so that a layout may measure it and build on it.
@@ -28,7 +20,7 @@ T* Scaled(T* node, float scale) {
 DigitLabel* GoldDigits(const std::string& text, int cellHeight = 50);
 
 /// The wide OK button of awards and of the card game, which takes touches on its plate alone.
-Button* NewConfirmButton(int priority, Object* target, const Selector<Node>& callback);
+Button* NewConfirmButton(int priority, Object* target, const ButtonSelector& callback);
 
 /// Puts the button's picture on its centre, so that it can rock in place, and gives it back.
 Node* CentrePicture(Button* button);

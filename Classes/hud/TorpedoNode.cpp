@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "core/ParticleManager.h"
 #include "hud/HudTags.h"
 #include "hud/Pieces.h"
-#include "nodes/ParticleSystem.h"
 #include "nodes/RadialTimer.h"
 #include "render/SpriteFrame.h"
 
@@ -155,16 +153,15 @@ Node* TorpedoNode::CreateTorpedoBack() {
 
 void TorpedoNode::NewParticle() {
     RemoveParticle();
-    particle_ = gStatic->getParticleManager()->GetParticle("res/particle/torpedo_particle.plist");
+    particle_ = PooledParticle("res/particle/torpedo_particle.plist");
 }
 
 void TorpedoNode::RemoveParticle() {
-    if (particle_) gStatic->getParticleManager()->UnUse(particle_);
-    particle_ = nullptr;
+particle_.Reset();
 }
 
 Sprite* TorpedoNode::NewLightning() {
     Sprite* lightning = Piece("powerlight_1.png");
-    lightning->Run(Forever(Animate(NumberedFrames("powerlight_%d.png", 5, 0.1f))));
+    lightning->Run(Forever(Animate(NumberedFrames("powerlight_", 1, 5, 0.1f))));
     return lightning;
 }

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "data/SceneData.h"
 #include "nodes/Node.h"
+#include "widgets/PooledParticle.h"
 
 /// The torpedo gauge of one multiplier: a dial whose red half fills for the first torpedo and whose blue half fills
 /// for the second. A charge raises a target at once, and the needle creeps after it.
@@ -67,5 +68,5 @@ private:
     double target_ = 0;
     double fillSpeed_ = kSlowestFill;  ///< percent per tick
     Retained<Sprite> lightning_;
-    Retained<ParticleSystem> particle_;
+    PooledParticle particle_;
 };

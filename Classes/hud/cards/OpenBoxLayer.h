@@ -51,6 +51,7 @@ private:
     enum class Phase { kClosed, kOpening, kFaceUp, kShuffled };
 
     bool Init(Point position, int boxId, Size size);
+    void AddTreasureBox(Point position, int boxId, Size size);
     void AddLevelUpBox();
     void MoveBoxCallback(Node* light);
     void LevelUpBoxButtonCallback(Object* sender);
@@ -59,6 +60,7 @@ private:
     void ShowCard();
     void Update();
     void UpdateShuffleCard();
+    void SwapHomes();
     void UpdateShowPositiveOtherCard();
     void UpdateRemoveOtherPoker();
     void UpdateShowOkButton();

@@ -7,6 +7,7 @@
 
 class GameLayer;
 class GameUI;
+class WHTouchableSpriteWithAnimation;
 struct DiaryDay;
 
 namespace mirel {
@@ -23,6 +24,8 @@ public:
     bool ClickBack() override;
 
     static int GoldAmountToStar(int gold);
+    /// The tile of one kind of fish.
+    static Node* GetFishItem(const std::string& fishId, int count);
 
 private:
     friend class BaseLayer;
@@ -32,10 +35,9 @@ private:
     bool Init(GameUI* hud, GameLayer* scene);
     void AddPager();
     PageThreeCell* MakeDirayContent(mirel::MRJson* record, const std::string& key);
-    void AddBox(Node* paper, const DiaryDay& day);
-    static Node* GetFishItem(const std::string& fishId, int count);
-    void ButtonCallback(Object* sender);
-    void OpenBox(Node* button);
+    Node* NewBox(const DiaryDay& day);
+    void ButtonCallback(WHTouchableSpriteWithAnimation* sender);
+    void OpenBox(WHTouchableSpriteWithAnimation* button);
 
     GameUI* hud_ = nullptr;
     GameLayer* scene_ = nullptr;

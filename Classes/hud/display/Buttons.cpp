@@ -8,6 +8,8 @@
 #include "hud/PlayFlow.h"
 #include "hud/diary/DiaryLayer.h"
 #include "scene/GameLayer.h"
+#include "screens/menu/MainMenu.h"
+#include "screens/shop/MallLayer.h"
 
 namespace {
 
@@ -41,8 +43,8 @@ void GameUI::ButtonCallback(Object* sender) {
 
 void GameUI::goto_icecannon_exchange() { OpenRecipe(kIceCannonItem, !Player().getInOtherLayer()); }
 
-void GameUI::OpenMenu([[maybe_unused]] bool atStart) {
-    // WIRE: Put(this, MainMenu::New(atStart ? kMainMenuStart : kMainMenuContinue, this), getCentre(), kCentre, kPauseMenuZ);
+void GameUI::OpenMenu(bool atStart) {
+    Put(this, MainMenu::New(atStart ? kMainMenuStart : kMainMenuContinue, this), getCentre(), kCentre, kPauseMenuZ);
 }
 
 void GameUI::OpenDiary() {
@@ -50,8 +52,8 @@ void GameUI::OpenDiary() {
     if (gOpenScreen(scene_, DiaryLayer::New(this, scene_))) HideBar();
 }
 
-void GameUI::OpenShop([[maybe_unused]] bool onPromotion) {
-    // WIRE: auto* shop = MallLayer::New(scene_, kMallPageGold); if (gOpenScreen(scene_, shop)) { HideBar(); if (onPromotion) shop->ShowPage(kMallPagePromotion); }
+void GameUI::OpenShop(bool onPromotion) {
+    auto* shop = MallLayer::New(scene_, kMallPageGold); if (gOpenScreen(scene_, shop)) { HideBar(); if (onPromotion) shop->ShowPage(kMallPagePromotion); }
 
     constexpr float kNearlyBroke = 7;
     if (Player().getGoldNum() < kNearlyBroke) RemoveMallBubble();

@@ -1,8 +1,7 @@
-#include "core/ParticleManager.h"
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
 #include "hud/guides/IceCannonGuiderLayer.h"
-#include "nodes/ParticleSystem.h"
+#include "widgets/PooledParticle.h"
 
 using namespace bottom_bar_tag;
 
@@ -54,7 +53,7 @@ void GameUI::SetCannonLevel(int level) {
 }
 
 void GameUI::PlayChangeCannonAni(Node* cannon) {
-    Node* puff = gStatic->getParticleManager()->GetParticle(IsUsingIce() ? "res/particle/ice_change.plist"
+    Node* puff = PooledParticleNode::New(IsUsingIce() ? "res/particle/ice_change.plist"
                                                                          : "res/particle/cannon_particle.plist");
     if (!puff) puff = Node::New();  // the change is timed by it
     Put(cannon->getParent(), puff, cannon->getPosition(), kCentre, cannon->getZ());
@@ -68,7 +67,6 @@ void GameUI::ChangeCannonAnimationCallback(Node* node) {
         return;
     }
     cannon_.ready = true;
-    if (auto* particle = dynamic_cast<ParticleSystem*>(node)) gStatic->getParticleManager()->UnUse(particle);
     node->RemoveFromParent();
 }
 

@@ -3,7 +3,6 @@
 #include "data/ItemIds.h"
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
-#include "mirel/Sound.h"
 #include "widgets/NumNode.h"
 #include "widgets/WHProgressBar.h"
 

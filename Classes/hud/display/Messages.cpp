@@ -31,10 +31,8 @@ int BoxWidth(int type) {
 }
 
 Node* NewText(const std::string& text, float fontSize, float width, TextAlign align = TextAlign::kLeft) {
-    Node* label = Label::New(text, "Marker Felt", fontSize, {width, 0}, align);
-    if (!label) return Node::New();
-    label->setColor({255, 244, 194});
-    return label;
+    Node* label = SystemLabel(text, kMarkerFont, fontSize, {255, 244, 194}, {width, 0}, align);
+    return label ? label : Node::New();
 }
 
 int PaddedHeight(const Node* text) { return static_cast<int>(text->getHeight()) + 2 * kPadding; }
@@ -52,7 +50,7 @@ void AddFishRow(Node* box, float y, const std::string& fishId, int gold) {
 
     Node* sign = Put(box, Piece("equal_symbol.png"), {fishSize.width + kPadding, y}, kMiddleLeft);
     Node* coin = Put(box, Scaled(Piece("get_coin_1_1.png"), kCoinScale), {sign->getBoundingBox().getMaxX(), y}, kMiddleLeft);
-    coin->Run(Forever(Animate(NumberedFrames("get_coin_1_%d.png", 10, 0.1f))));
+    coin->Run(Forever(Animate(NumberedFrames("get_coin_1_", 1, 10, 0.1f))));
     Put(box, GoldDigits(mrFormat(":%d", gold), 49), {coin->getBoundingBox().getMaxX(), y}, kMiddleLeft);
 }
 
@@ -65,7 +63,7 @@ void AppearLate(Node* node, float fadeSeconds, Action afterwards = {}) {
 
 Node* GameUI::GetDialogNode(int width, int height) {
     Node* box = Scaled(Node::New({width, height}), gStatic->getScreenH() / kDesignSize.height);
-    Put(box, NinePatch::New(width, height, "res/ui/tutorial/box-info-bkg-hd.png"), {0, 0}, kBottomLeft, -1);
+    Put(box, NinePatch::New(box->getWidth(), box->getHeight(), "res/ui/tutorial/box-info-bkg-hd.png"), {0, 0}, kBottomLeft, -1);
     return box;
 }
 

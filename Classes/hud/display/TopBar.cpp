@@ -56,9 +56,8 @@ bool GameUI::AddExperience(Node* background) {
         LogError("GameUI::CreateTop(): %s is null", filling ? "corner" : "bar_img");
         return false;
     }
-    constexpr int kExperienceStyle = 2;
     auto* experience = WHProgressBar::progressBarWithBgAndSize(filling->getContentSize(), nullptr, filling, cursor,
-                                                               kExperienceStyle, nullptr, Player().getTotalExp());
+                                                               kProgressNoText, nullptr, Player().getTotalExp());
     if (!experience) {
         LogError("GameUI::CreateTop():bar is null");
         return false;

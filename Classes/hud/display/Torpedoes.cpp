@@ -2,7 +2,6 @@
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
 #include "hud/TorpedoNode.h"
-#include "mirel/Sound.h"
 #include "scene/GameLayer.h"
 
 using namespace bottom_bar_tag;
@@ -34,7 +33,7 @@ void GameUI::AddReadyTorpedo(int tag) {
     glow->Run(Forever(Sequence(FadeIn(0.8f), FadeOut(0.8f))));
 
     Button* button = Button::spriteWithNode(scene_->getTouchProity() - kButtonLead, picture, nullptr, this,
-                                            &GameUI::TorpedoTouchCallback, false);
+                                            &GameUI::TorpedoTouchCallback, kUnguarded);
     button->setRotation(90);
     Put(gauge, Scaled(button, 0.5f), gauge->getReadyPlace(tag), kCentre, tag == kFirstTorpedo ? 10 : 2, tag);
     Events().Post(kEventTorpedoReady);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseLayer.h"
+#include "widgets/PooledParticle.h"
 
 class GameLayer;
 class GameUI;
@@ -23,8 +24,8 @@ private:
     /// What follows the finger.
     struct Trail {
         Weak<Node> streak;
-        Weak<ParticleSystem> fire;
-        Weak<ParticleSystem> smoke;
+        PooledParticle fire;
+        PooledParticle smoke;
     };
 
     bool Init(GameUI* hud);

@@ -15,7 +15,7 @@ private:
     friend class BaseLayer;
 
     bool Init(GameUI* hud);
-    void ButtonCallBack(Object* sender);
+    void ButtonCallBack(Node* sender);
 
     GameUI* hud_ = nullptr;
     bool overOtherScreen_ = false;

@@ -22,7 +22,7 @@ private:
     void WhiteNodeCallback(Node* flash);
     bool SaveScreenFile();
     void OfferSharing();
-    void ButtonCallback(Object* sender);
+    void ButtonCallback(Node* sender);
     void EventCallback(Object* event);
     void StopListening();
 
