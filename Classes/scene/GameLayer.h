@@ -11,7 +11,6 @@
 class Fish;
 class GameUI;
 class Path;
-struct _TeasureBox;
 
 /// The fishing scene: the bottom of the layer stack for the whole run, and the parent of the display and of the
 /// screens. Each section below has its code in the file of that name in `scene/layer/`, and its fields in a struct of
@@ -57,7 +56,7 @@ public:
     /// The views of the fish that swim; a caught one leaves the list when its struggle begins.
     const std::vector<Retained<FishNode>>& getFishes() const { return shoal_.views; }
     /// A view for a fish on `path`, from the cache or new. Null when there is no such fish to make.
-    FishNode* GetFishNode(Path* path, FishBase* kind, bool inGroup, bool special, float speed);
+    Retained<FishNode> GetFishNode(Path* path, FishBase* kind, bool inGroup, bool special, float speed);
     /// Puts the view into the sea, where it swims and can be hit. Null is ignored.
     void LaunchFish(FishNode* view, int z = kFishZ);
     void AddCacheFish(FishNode* view);
@@ -69,7 +68,6 @@ public:
     void TouchEnded(const Touch& touch) override;
     /// To be called when the display has changed its active cannon.
     void UpdateCannonNode();
-    void TorpedoRotateCallback();
     virtual void CannonPlayCallBack(Node* /*cannon*/) {}
     /// Bullets fired since the scene was built.
     int getShotCount() const { return gun_.shots; }
@@ -86,7 +84,13 @@ public:
     /// Pays an award at once and shows it as coins that start at `position`.
     void AddMoney(Point position, float gold, bool countsAsCatch, int multiplier);
     void SetCurExp(int experience);
+
+    // Torpedoes.
+
     void SetCurPower(int power);
+
+    // Coins.
+
     void AddCoinCache(CoinNode* coin);
 
     // Multiplier.
@@ -151,22 +155,30 @@ public:
     int getGameState() const { return tide_.changing ? 1 : 0; }
 
 private:
+    static constexpr float kSecondsBetweenAds = 90;
+    /// Below this much gold the bottom bar flashes.
+    static constexpr int kLowGold = 50;
+    /// Automatic gold fills the purse up to this much.
+    static constexpr float kAutoGoldLimit = 200;
+
     bool Init();
     void StartTimers();
     void CalculateScreenRect();
-    /// Adds a screen over the middle of the scene. Null is ignored.
-    void AddScreen(Node* screen);
 
     // Frame.
     void MoveFishes(float dt);
     void HandleEmptySea();
     void DelaySaveGame();
+    static bool HasLevelForAds();
     void ShowAds();
     void HideAds();
 
     // Events.
     void HandleGoldChange();
     void JumpToPage(const std::string& address);
+    void AnnounceScreen(Node* screen);
+    void OpenExchangePage();
+    void OpenInvitationPage();
 
     // Spawning.
     void JudgeShowFish();
@@ -178,46 +190,54 @@ private:
     void RandomFish2ForQueue();
     void QueueFinishForFish1();
     void QueueFinishForFish2();
-    bool RemoveFish(FishNode* view);
+    void RemoveFish(FishNode* view);
 
     // Shooting.
     void TouchBeganImpl(const Touch& touch);
     void TryShot(Point target);
     void FireBullet(Point muzzle, float degrees);
     void LaunchTorpedo(Point start, float degrees, Point target);
+    void TorpedoRotateCallback();
     void HandleMissingGold();
     void CrackScreen(Point point);
-    bool RemoveCrack(Node* crack);
+    void RemoveCrack(Node* crack);
     void AimCircle(Point point);
     void SendCannonHome();
+
+    // Torpedoes.
+    void StoreTorpedo();
+    void SpendTorpedo();
+    void EndTorpedo();
 
     // Nets.
     void MoveBullets(float dt);
     bool ResolveBullet(BulletNode* bullet);
-    void EndTorpedo();
     void JudgeCatch(const std::vector<Fish*>& fishes, int value);
     void UpdateCatchScore();
+    void HintAtDiary();
     Node* NewNetNode(int value, Point point);
     void FishNetPlayCallBack(Node* net);
     void ShakingScreen();
 
     // Rewards.
     void PerformGoldAni();
-    void ShowNextCoinGroup();
     void PerformLevelUpEffect();
     void LevelUpActionCallback();
+
+    // Coins.
+    void ShowAward(Point position, float gold, int multiplier);
+    void ShowNextCoinGroup();
     void MakeCoinGroup(Point position, int value, int multiplier);
     static int GetCoinNumWithType(int type, int value);
     void FillCoinCache();
     Retained<CoinNode> NewCoinWithType(int type, Point position, float delay);
     void ShowFlyLabel(const std::string& text, Point position, float delay);
     void GoldPlayCallBack(Node* node);
-    void DelayReleasePartical(Node* node);
 
     // Multiplier.
     void MakeTimesButton();
     void UnlockTimesByGold();
-    void ButtonCallback(Object* sender);
+    void ButtonCallback();
     void TryChangeTimesActions();
     void ChangeTimesActios();
     void ChangeTimesText(int times);
@@ -225,9 +245,6 @@ private:
     void UpdateChangeTimesInterval();
     void TurnOnStop();
     void TurnOffStop();
-    void MakePaoPao();
-    void ReleasePaopao();
-    void PaoPaoMoveOver(Node* node);
     void BackFadeOver(Node* cover);
 
     // Economy.
@@ -236,7 +253,6 @@ private:
     void BeginBuffRighNow();
     void BuffCount();
     void CheckNeedAutoAddMoney();
-    void StopAutoGold();
     void AutoAddGoldUpdate();
     void CheckBackgroundGold(std::int64_t sinceMs);
     void TryingIceTimeUpdate();
@@ -244,6 +260,7 @@ private:
     // BigFish.
     void AnnounceBigFishIfEarned();
     void BigFishComesCount();
+    void SummonDelayedBigFish();
     void ShowBigFish();
     void HoldBigFishForGuide();
     void EndBigFish();
@@ -253,6 +270,7 @@ private:
     void CountGuideSwipe();
     void CountSwipe();
     void ShowSwipeAward(const char* particles, float scale, const char* sound);
+    void DelayReleasePartical(Node* particles);
     void EndSwipe();
     void MakeSliderEffect(Point point);
     void ReleaseParticle();
@@ -260,15 +278,17 @@ private:
     // Chests.
     void MakeTreasureBox();
     void NewTeasureBox(_TeasureBox* box);
-    void TeasureBoxTouch(Object* button);
-    void TreasureBoxOkCallback(Object* chest);
-    void ToReleaseBox(Node* cover);
+    void TeasureBoxTouch(_TeasureBox* box);
+    void TreasureBoxOkCallback(Object* asked);
+    void ToReleaseBox();
     void ReleaseTreasureBox();
+    void FlyReward(Node* picture);
     void AttrAnimationCallback(Node* picture);
 
     // Hints.
     void GiveTapHand(FishNode* view);
     void RemoveTapHand(int slot);
+    void RemoveTapHands();
     void ShowAniExcellent();
 
     // Tides.
@@ -281,7 +301,10 @@ private:
     // Backdrop.
     void CreateBackImageNames();
     void ChangeBackground();
-    void Decorate(Node* background);
+    Node* AddBubbles(Node* parent);
+    void MakePaoPao();
+    void ReleasePaopao();
+    void PaoPaoMoveOver(Node* bubbles);
 
     GameUI* hud_ = nullptr;  ///< a child
     Retained<StateBase> state_;
@@ -302,6 +325,7 @@ private:
     concern::AutoGold autoGold_;
     concern::BigFish bigFish_;
     concern::Swipe swipe_;
+    std::vector<concern::Chest> chests_;  ///< those on show
     concern::Card card_;
     concern::Tide tide_;
     concern::Backdrop backdrop_;

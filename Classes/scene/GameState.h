@@ -8,6 +8,9 @@ class PathBase;
 
 enum GameStateType { kGameStateNormal = 0, kGameStateTeachOne = 1, kGameStateTeachTwo = 2, kGameStateTeachThree = 3 };
 
+/// The least gold that a player has when the lesson ends, and what one who runs dry during it is given.
+inline constexpr int kLessonGold = 500;
+
 /// A phase of play. It decides which fish come, where they swim, how easily they are caught and what follows.
 class StateBase : public Object {
 public:

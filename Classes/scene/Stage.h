@@ -28,3 +28,6 @@ enum SceneTag {
     kGuideMaskTag = 14,
     kGuideArrowTag = 16,
 };
+
+/// The children that the scene gives to a fish's view.
+enum FishMarkTag { kTapHandTag = 2, kGuideHandTag = 15, kGuideLineTag = 18 };

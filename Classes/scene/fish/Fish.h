@@ -14,6 +14,9 @@ class StateBase;
 
 enum FishState { kFishSwimming = 1, kFishCaught = 2, kFishDefending = 3 };
 
+/// How a kind answers a net that missed it: it speeds up, also cannot be caught, or stops and cannot be caught.
+enum DefenceType { kDefenceFlee = 1, kDefenceDodge = 2, kDefenceHide = 3 };
+
 /// The looks that have rules of their own, as the numbers that their ids spell.
 enum FishLook {
     kNeverHurries = 10501,

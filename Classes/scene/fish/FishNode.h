@@ -39,6 +39,7 @@ private:
     /// `times` below 1 repeats for ever.
     void PlayAnimation(const std::string& action, bool withCallback, int times, float delay);
     static Sprite* GetSpriteWithAction(const std::string& action, const std::string& fishId);
+    void StartSwimming();
     void ShowNextState();
     void PlayAniCallBack();
     void PayOut();

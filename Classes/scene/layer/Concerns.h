@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Prelude.h"
+#include "widgets/PooledParticle.h"
 
 class BulletNode;
 class CoinNode;
@@ -16,12 +17,13 @@ class FishNode;
 class ManyGoldLayer;
 class PathBase;
 class StateBase;
+struct _TeasureBox;
 
 namespace mirel {
 class MRDraw;
 }
 
-/// An award that waits to be paid or shown.
+/// An award that waits to be paid.
 struct _GoldInfo {
     Point position;
     float value = 0;
@@ -79,10 +81,18 @@ struct Day {
     bool boxOpened = false;
 };
 
+/// The coin groups that are still to be shown for an award too large for one.
+struct CoinShower {
+    Point position;
+    int multiplier = 1;
+    int groups = 0;
+    int shown = 0;
+};
+
 struct Payout {
     std::vector<_GoldInfo> gold;
     std::int64_t lastGoldMs = 0;
-    std::vector<_GoldInfo> coinGroups;  ///< already paid, only to be shown
+    std::vector<CoinShower> showers;
     std::int64_t lastCoinGroupMs = 0;
     std::vector<Retained<CoinNode>> coinCache;
 };
@@ -115,6 +125,9 @@ struct AutoGold {
 };
 
 struct BigFish {
+    /// Which of the day's big fish was last announced: the values of `SceneData::getBigFishAppearTimes`.
+    enum Stage { kNoneYet = 1, kFirst = 2, kSecond = 3 };
+
     int threshold = 0;  ///< the catch score that announces the day's first
     bool due = false;
     bool coming = false;  ///< the wave that brings it is running
@@ -128,13 +141,20 @@ struct BigFish {
 };
 
 struct Swipe {
+    static constexpr int kToCatch = 60;
+
     bool wasOutside = false;
     bool entered = false;
     int count = 0;
     int guideCount = 0;
     Retained<MotionStreak> streak;
-    Retained<ParticleSystem> fire;
-    Retained<ParticleSystem> smoke;
+    PooledParticle fire;
+    PooledParticle smoke;
+};
+
+struct Chest {
+    Retained<Node> button;
+    Retained<_TeasureBox> box;
 };
 
 struct Card {
@@ -156,7 +176,6 @@ struct Tide {
 struct Backdrop {
     std::vector<std::string> names;
     std::string current;
-    bool decorated = false;
 };
 
 }  // namespace concern

@@ -1,0 +1,116 @@
+// The timed rules: runs of luck, gold for a poor player, and the trial of the ice cannon.
+#include "hud/GameUI.h"
+#include "hud/PlayFlow.h"
+#include "hud/guides/IceCannonTryOverLayer.h"
+#include "scene/GameLayer.h"
+#include "scene/GameState.h"
+#include "scene/Rules.h"
+#include "widgets/Shorthand.h"
+
+namespace {
+
+constexpr int kNoBuff = 1;
+constexpr int kFirstBuffPhase = 2;
+constexpr int kBuffPhases = 5;
+constexpr int kSecondsPerPhase = 4;
+
+constexpr int kSecondsPerGrant = 60;
+constexpr int kGrantGold = 5;
+constexpr std::int64_t kMsAwayPerGold = 60'000;
+
+constexpr int kIceTrialSeconds = 900;
+
+/// Luck comes more rarely the more often it has come, and the richer the player is.
+float SecondsUntilNextBuff() {
+    const double forCycles = std::min(25.0 * Player().getBuffOccurtimes() - 25, 240.0);
+    const double forGold = std::min(2.5 * std::pow(std::max(Player().getGoldNum(), 0.0f), 0.35), 150.0);
+    return static_cast<float>(std::clamp(forCycles + std::floor(forGold), 10.0, 360.0));
+}
+
+}  // namespace
+
+void GameLayer::PrepareFirstBuff() {
+    if (buff_.seconds != concern::Buff::kNotStarted) return;
+    buff_.seconds = 0;
+    ScheduleOnce(&GameLayer::BeginBuff, 15);
+}
+
+void GameLayer::BeginBuff() {
+    Player().setRateBuff(kFirstBuffPhase);
+    Player().setBuffOccurtimes(Player().getBuffOccurtimes() + 1);
+    Schedule(&GameLayer::BuffCount, 1);
+}
+
+void GameLayer::BuffCount() {
+    const int phasesOver = ++buff_.seconds / kSecondsPerPhase;
+    if (phasesOver < kBuffPhases) {
+        Player().setRateBuff(kFirstBuffPhase + phasesOver);
+        return;
+    }
+    Player().setRateBuff(kNoBuff);
+    buff_.seconds = 0;
+    Unschedule(&GameLayer::BuffCount);
+    ScheduleOnce(&GameLayer::BeginBuff, SecondsUntilNextBuff());
+}
+
+void GameLayer::BeginBuffRighNow() {
+    Unschedule(&GameLayer::BuffCount);
+    Unschedule(&GameLayer::BeginBuff);
+    buff_.seconds = 0;
+    BeginBuff();
+}
+
+void GameLayer::DelayBeginBuff() { ScheduleOnce(&GameLayer::BeginBuffRighNow, 5); }
+
+void GameLayer::CheckNeedAutoAddMoney() {
+    if (Player().getGoldNum() >= kAutoGoldLimit) {
+        autoGold_.running = false;
+        Unschedule(&GameLayer::AutoAddGoldUpdate);
+    } else if (!autoGold_.running && !state_->isTutorial()) {
+        autoGold_ = {.running = true, .countdown = kSecondsPerGrant, .lastGrantMs = NowMs()};
+        Schedule(&GameLayer::AutoAddGoldUpdate, 1);
+    }
+    if (DigitLabel* label = hud_->getAutoGoldCountdown()) label->setVisible(autoGold_.running);
+}
+
+/// The grant that fills the purse stops this timer, as any change of gold would.
+void GameLayer::AutoAddGoldUpdate() {
+    if (--autoGold_.countdown < 0) {
+        autoGold_.countdown = kSecondsPerGrant - 1;
+        autoGold_.lastGrantMs = NowMs();
+        const auto grant = static_cast<float>(kGrantGold + Player().GetExtraValue("refundValue"));
+        Player().setGoldNum(std::min(Player().getGoldNum() + grant, kAutoGoldLimit));
+    }
+    if (DigitLabel* label = hud_->getAutoGoldCountdown()) label->setText(mrFormat("%02d", autoGold_.countdown));
+}
+
+void GameLayer::CheckBackgroundGold(std::int64_t sinceMs) {
+    const std::int64_t awayMs = NowMs() - sinceMs;
+    if (awayMs <= 0 || Player().getGoldNum() >= kAutoGoldLimit) return;
+    const std::int64_t earned = awayMs / kMsAwayPerGold;
+    Player().setGoldNum(std::min(Player().getGoldNum() + static_cast<float>(earned), kAutoGoldLimit));
+}
+
+void GameLayer::StartIceTrialTimer() { Schedule(&GameLayer::TryingIceTimeUpdate, 1); }
+
+void GameLayer::StopIceTrialTimer() { Unschedule(&GameLayer::TryingIceTimeUpdate); }
+
+void GameLayer::TryingIceTimeUpdate() {
+    SceneData& player = Player();
+    if (player.getTryingIceTime() <= kIceTrialSeconds) {
+        player.setTryingIceTime(player.getTryingIceTime() + 1);
+        if (player.getTryingIceTime() % 60 == 0) hud_->UpdateTryingIceTimeConut(player.getTryingIceTime());
+        return;
+    }
+
+    player.setTryingIceTime(-1);
+    StopIceTrialTimer();
+    hud_->DeleteTyringIceTimeCount();
+    if (player.getIsUsingIce() == 1) {
+        player.setIsUsingIce(0);
+        UpdateCannonNode();
+        SendCannonHome();
+    }
+    player.setCanUseIce(0);
+    gOpenScreen(this, IceCannonTryOverLayer::New(hud_, player.getInOtherLayer()));
+}
