@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "core/HSStatic.h"
 #include "hud/GameUI.h"
 #include "mirel/MRDraw.h"
 #include "playing/Sight.h"
 #include "scene/GameLayer.h"
+#include "scene/ManyGoldLayer.h"
 #include "scene/fish/Fish.h"
 #include "scene/fish/FishNode.h"
 #include "stage/Stage.h"
@@ -24,6 +26,15 @@ std::string TopScreen() {
     std::vector<std::string> names = LayerNames();
     std::erase(names, "ManyGoldLayer");  // play goes on beneath it
     return names.empty() ? "" : names.back();
+}
+
+/// A screen may show the same pictures as one beneath it, which does not answer.
+Node* TopScreenNode() {
+    Node* top = nullptr;
+    for (BaseLayer* layer : gStatic->getLayerStack()) {
+        if (!dynamic_cast<ManyGoldLayer*>(layer)) top = layer;
+    }
+    return top;
 }
 
 }  // namespace
@@ -84,7 +95,7 @@ void Angler::SwipeBigFish(const GameLayer& sea) {
 
 bool Angler::PressAny(std::initializer_list<const char*> pictures) {
     return std::ranges::any_of(pictures, [this](const char* picture) {
-        const auto place = Locate(picture);
+        const auto place = Locate(picture, TopScreenNode());
         if (place) stage_.Tap(*place);
         return place.has_value();
     });

@@ -53,8 +53,8 @@ std::vector<std::string> LayerNames() {
 
 Point MiddleOf(const Node* node) { return node->ToWorld(node->getCentre()); }
 
-std::optional<Point> Locate(const std::string& picture) {
-    const std::vector<Sprite*> sprites = FindPicture(picture);
+std::optional<Point> Locate(const std::string& picture, Node* within) {
+    const std::vector<Sprite*> sprites = FindPicture(picture, within);
     if (sprites.empty()) return std::nullopt;
     auto* button = dynamic_cast<WHLayer*>(sprites[0]->getParent());
     if (!button || button->getTouchRect() == Rect{}) return MiddleOf(sprites[0]);

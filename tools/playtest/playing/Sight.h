@@ -18,8 +18,8 @@ GameLayer* FishingScene();
 std::vector<std::string> LayerNames();
 
 /// Where to touch the front-most visible sprite that shows `picture`: the middle of its button's touch rectangle, or
-/// else its own.
-std::optional<Point> Locate(const std::string& picture);
+/// else its own. With `within`, only that node and what is below it are searched.
+std::optional<Point> Locate(const std::string& picture, Node* within = nullptr);
 
 /// The middle of a node, in the world.
 Point MiddleOf(const Node* node);
