@@ -24,6 +24,7 @@ constexpr double kLongestStart = 0.5;
 std::string RestOf(std::istream& words) {
     std::string rest;
     std::getline(words >> std::ws, rest);
+    rest.erase(rest.find_last_not_of(' ') + 1);
     return rest;
 }
 
