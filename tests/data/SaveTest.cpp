@@ -1,0 +1,110 @@
+#include "support/StateTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Every member, each with a value of its own that is not the start value.
+constexpr char kFullSave[] = R"({
+    "cannon_level":3, "cur_exp":101, "level":12, "cur_power":-1, "gold_num":102, "cash_num":103,
+    "continuous_play_days":104, "yesterday_date_day":28, "yesterday_date_month":6, "yesterday_date_year":2021,
+    "is_get_bonus":105, "last_version":106, "invitation_code":"AB\"C", "need_input":"1", "invitation_count":107,
+    "pow_state":0, "torpedo_exsit":0, "is_first_buy":108, "can_use_ice":109, "is_using_ice":110, "trying_ice_time":111,
+    "have_ice_guide":112, "big_fish_appear_times":113, "big_fish_Come_time":114, "have_bigfish_guide":115,
+    "big_fish_occured":116, "bigfish_second_score":117, "score_times":2, "lock_times_state":5, "buff_occur_times":118,
+    "time_two_buffed":119, "time_five_buffed":120, "time_ten_buffed":121, "big_fish_come_delay":122,
+    "is_first_exchange_ice_cannon":123, "is_first_show_dialy_layer":124, "diary_guide":125, "doll_guide":126,
+    "gold_fish_guide":127, "collect_guide":128, "invitation_guide":129, "tinfish_guide":130, "showloading":131,
+    "box_data":[[40004,10,-20,5],[40005,1,2,1]], "torpedo_data":[[1,0.5,2,2],[2,7,1,3],[5,8,2,4],[10,9,1,1]],
+    "doll_data":{"80003":10}, "tool_data":{"90001":2}, "extra_value":"{\"exp_add\":7}"})";
+
+class Save : public StateTest {
+protected:
+    /// Restarts from the required members and then `members`, which may replace them.
+    void Load(const std::string& members) {
+        WriteSave("sd.sd", R"({"cannon_level":3,"cur_exp":0,"level":2,"cur_power":-1,"gold_num":77,"cash_num":9,)" +
+                               members + "}");
+        Restart();
+    }
+};
+
+TEST_F(Save, EveryFieldComesBackAfterARestart) {
+    WriteSave("sd.sd", kFullSave);
+    Restart();
+    ASSERT_TRUE(gDeleteFile(HomePath("sd.sd")));
+    ASSERT_TRUE(Player().Encode());
+    EXPECT_EQ(ReadSave("sd.sd"), MRJson::Decode(kFullSave)->ToString());
+
+    Restart();
+    const SceneData& p = Player();
+    const std::vector<int> counting = {
+        p.getCurExp(), static_cast<int>(p.getGoldNum()), p.getCashNum(), p.getContinuousPlayDays(), p.getIsGetBonus(),
+        p.getLastVersion(), p.getInvitationCout(), p.getIsFirstBuy(), p.getCanUseIce(), p.getIsUsingIce(),
+        p.getTryingIceTime(), p.getHaveIceGuide(), p.getBigFishAppearTimes(), p.getBigFishComeTime(),
+        p.getHaveBigFishGuide(), p.getBigFishOccued(), p.getBigFishSecondScore(), p.getBuffOccurtimes(),
+        p.getTimeTwoBuffed(), p.getTimeFiveBuffed(), p.getTimeTenBuffed(), p.getBigFishComeDelay(),
+        p.getIsFirstExchangeIceCannon(), p.getIsFirstShowDialyLayer(), p.getDiaryGuide(), p.getDollGuide(),
+        p.getGoldFishGuide(), p.getCollectGuide(), p.getInvitationGuide(), p.getTinfishGuide(), p.getShowLoading()};
+    for (int i = 0; i < std::ssize(counting); ++i) EXPECT_EQ(counting[i], 101 + i);
+    EXPECT_THAT((std::vector{p.getCannonLevel(), p.getTotalExp(), p.getScoreTimes(), p.getLockTimesState(),
+                             p.getYesterdayDateDay(), p.getYesterdayDateMonth(), p.getPowState(5), p.getTorpedoExsit(5),
+                             p.GetExtraValue("exp_add"), p.GetExtraValue("refundValue")}),
+                ElementsAre(3, 17286, 2, 5, 28, 6, 2, 4, 7, 0));
+    EXPECT_EQ(p.getBoxList()[0]->position, Point(10, -20));
+    EXPECT_EQ(p.getInvitationCode(), "AB\"C");
+}
+
+TEST_F(Save, AnOlderSaveIsMigrated) {
+    Load(R"("cur_power":350.5,"pow_state":1,"torpedo_exsit":2,"box_data":[[40004,1,2]],"tool_data":{"90001":1})");
+    EXPECT_EQ(Player().getBoxList().at(0)->count, 1);
+    EXPECT_GT(Player().GetExtraValue("refundValue"), 0) << "rebuilt from the collect items";
+    Player().Encode();
+    const MRJson* saved = MRJson::Decode(ReadSave("sd.sd"));
+    EXPECT_EQ(saved->Get("torpedo_data")->Get(0)->ToString(), "[1,350.500000,1,2]");
+    EXPECT_EQ(std::tuple(saved->GetInt("cur_power"), saved->GetInt("pow_state"), saved->GetInt("torpedo_exsit")),
+              std::tuple(-1, 0, 0));
+
+    Load(R"("extra_value":{"exp_add":4})");
+    EXPECT_EQ(Player().GetExtraValue("exp_add"), 4);
+}
+
+TEST_F(Save, ValuesThatTheGameCannotRunOnFallBackAndTheRestLoads) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* mended;
+    };
+    const Case cases[] = {
+        {"level", "41", "40"},
+        {"level", "-3", "1"},
+        {"level", "\"x\"", "1"},
+        {"cur_exp", "-5", "0"},
+        {"score_times", "3", "1"},
+        {"lock_times_state", "0", "1"},
+        {"cannon_level", "99", "7"},
+        {"continuous_play_days", "0", "1"},
+        {"cash_num", "1e999", "0"},
+        {"cash_num", "1e30", "2147483647"},
+        {"need_input", "5", "\"0\""},
+        {"box_data", "{}", "[]"},
+        {"box_data", "[[1],7,[4,5,6,2]]", "[[4,5,6,2]]"},
+        {"doll_data", R"({"80001":"x","80002":1})", R"({"80002":1})"},
+        {"extra_value", "\"[\"", "\"{}\""},
+        {"torpedo_data", "[[1],[2,5,2,2],0,[10,6,1,1],[20,7,1,1]]", "[[1,0,1,1],[2,5,2,2],[5,0,1,1],[10,6,1,1]]"},
+    };
+    for (const Case& c : cases) {
+        const std::string member = "\"" + std::string(c.key) + "\":" + c.value;
+        SCOPED_TRACE(member);
+        Load(member);
+        Player().Encode();
+        EXPECT_EQ(MRJson::Decode(ReadSave("sd.sd"))->Get(c.key)->ToString(), c.mended);
+        EXPECT_EQ(Player().getGoldNum(), 77);
+    }
+}
+
+TEST_F(Save, AFailedWriteIsReported) {
+    std::filesystem::remove_all(stage.getHome());
+    EXPECT_FALSE(Player().Encode());
+}
+
+}  // namespace
