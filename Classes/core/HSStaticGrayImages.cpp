@@ -4,13 +4,22 @@
 #include "data/GlobalData.h"
 #include "data/ItemIds.h"
 #include "mirel/FileStore.h"
+#include "mirel/Pictures.h"
 #include "mirel/Strings.h"
+#include "nodes/Sprite.h"
 #include "render/Image.h"
 #include "render/Texture.h"
 
 namespace {
 
 std::string BaseName(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+
+/// A file of the package, or else a frame of a loaded sheet.
+std::optional<Image> LoadPicture(const std::string& name) {
+    if (auto file = Image::Load(name)) return file;
+    Sprite* frame = Sprite::NewWithFrameName(name);
+    return frame ? std::optional(gSpriteToImage(frame)) : std::nullopt;
+}
 
 void MakeGray(Image& image) {
     for (Color& pixel : image.getPixels()) {
@@ -24,7 +33,7 @@ void HSStatic::AddGrayImage(const std::string& name, const Image* image) {
     const std::string path = folders_.grayImage + BaseName(name);
     if (gIsExistFile(path)) return;
 
-    auto copy = image ? *image : Image::Load(name);
+    auto copy = image ? *image : LoadPicture(name);
     if (!copy) return;
     MakeGray(*copy);
     copy->Save(path);

@@ -117,6 +117,14 @@ TEST_F(StartUp, ShuttingDownLeavesNoObjectBehind) {
     }
 }
 
+TEST_F(StartUp, GreyCopiesCanBeMadeFromTheSheetsThatItLoads) {
+    Launch();
+    gStatic->LoadGrayImage();
+    for (const std::string name : {"doll_80012.png", "collect_91001.png", "collect_90001.png"}) {
+        EXPECT_TRUE(gIsExistFile(HomePath("HaulShoal/" + name))) << name;
+    }
+}
+
 TEST_F(StartUp, TheSplashSequenceShowsOnePageAtATime) {
     ASSERT_TRUE(stage.Launch(game));
     LogoLayer* logo = FindVisible<LogoLayer>().at(0);

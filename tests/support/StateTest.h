@@ -57,7 +57,7 @@ protected:
         namespace fs = std::filesystem;
         const std::string package = HomePath("package");
         if (!fs::exists(package)) {
-            fs::copy(files::FindPackage(), package, fs::copy_options::recursive | fs::copy_options::create_symlinks);
+            fs::copy(files::FindPackage(), package, fs::copy_options::recursive);
             files::SetFolders(package, stage.getHome());
         }
         fs::remove(package + "/" + name);
