@@ -57,7 +57,8 @@ UpdateBonus* UpdateBonus::New(int amount, GameUI* hud, bool overOtherScreen, int
 
 bool UpdateBonus::Init(GameUI* hud, bool overOtherScreen, int type) {
     if (type == kBonusNewVersion || type == kBonusIceTrial) Player().setVersionUpToDate();
-    if (GrantsCash(type)) cash_ = Player().Promise({.cash = amount_});
+    if (GrantsCash(type)) owed_ = Player().Promise({.cash = amount_});
+    if (type == kBonusValidated) owed_ = Player().Promise({.gold = kValidatedGold});
 
     BaseLayer::Init(true, true, true);
     hud_ = hud;
@@ -107,7 +108,8 @@ void UpdateBonus::AddPanels() {
 
 void UpdateBonus::MakeButton() {
     Put(this,
-        FrameButton("confirm_btn.png", "confirm_btn_down.png", getTouchProity() - 13, this, &UpdateBonus::ButtonCallBack),
+        FrameButton("confirm_btn.png", "confirm_btn_down.png", getTouchProity() - 13, this,
+                    &UpdateBonus::ButtonCallBack),
         {getWidth() / 2, getHeight() / 4}, kCentre, kZ);
 }
 
@@ -133,10 +135,10 @@ void UpdateBonus::Grant() {
     const auto addGold = [&](int gold) { scene->AddMoney(getPosition(), static_cast<float>(gold), false, 1); };
 
     if (GrantsCash(type_)) {
-        amount_ = Player().Withdraw(cash_).cash;
+        amount_ = Player().Withdraw(owed_).cash;
         playBonusAnimation();
     } else if (type_ == kBonusValidated) {
-        addGold(kValidatedGold);
+        addGold(Player().Withdraw(owed_).gold);
     } else if (type_ == kBonusFreeGold) {
         addGold(amount_);
     } else if (type_ == kBonusBigFish) {

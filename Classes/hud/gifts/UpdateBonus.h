@@ -42,7 +42,7 @@ private:
 
     GameUI* hud_ = nullptr;
     int amount_ = 0;
-    RewardTicket cash_{};  ///< promised from the moment that the popup opens
+    RewardTicket owed_{};  ///< promised from the moment that the popup opens
     int type_ = -1;
     bool overOtherScreen_ = false;
 };

@@ -9,6 +9,7 @@
 #include "mirel/MRJson.h"
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
+#include "screens/invitation/InvitationExchange.h"
 #include "screens/shop/MallLayer.h"
 #include "widgets/Shorthand.h"
 
@@ -108,7 +109,7 @@ void GameLayer::OpenExchangePage() {
 }
 
 void GameLayer::OpenInvitationPage() {
-    // WIRE: if (gOpenScreen(this, InvitationExchange::New(hud_, true))) hud_->HideBar();
+    if (gOpenScreen(this, InvitationExchange::New(hud_, true))) hud_->HideBar();
 }
 
 void GameLayer::AnnounceScreen(Node* screen) {

@@ -1,0 +1,60 @@
+#include "screens/invitation/InvitationLayer.h"
+
+#include "base/Log.h"
+#include "hud/GameUI.h"
+#include "hud/Pieces.h"
+#include "hud/PlayFlow.h"
+#include "platform/Host.h"
+#include "widgets/Factories.h"
+
+namespace {
+
+Node* OrEmpty(Node* piece) { return piece ? piece : Node::New(); }
+
+}  // namespace
+
+void InvitationLayer::InitScreen(GameUI* hud, int backTag) {
+    BaseLayer::Init(true, true, true);
+    gameUI_ = hud;
+
+    Button* back = gNewShopBack(this, &InvitationLayer::ButtonCallBack, getTouchProity() - buttonLead_, kUnguarded);
+    if (!back) return;
+    // In front of the panel, which is added later and may reach under it.
+    Put(this, back, {getWidth() + back->getWidth() / 6, -back->getHeight() / 14}, kBottomRight, kZ + 1, backTag);
+}
+
+void InvitationLayer::OpenPopup(Node* popup) const { gOpenScreen(gameUI_->getParent(), popup); }
+
+Node* InvitationLayer::Art(const std::string& stem) { return OrEmpty(Picture("InvitationFunc/" + stem + ".png")); }
+
+Node* InvitationLayer::Caption(const std::string& key, float size, Color color) {
+    return OrEmpty(SystemLabel(Text(key), kPlainFont, size, color));
+}
+
+Node* InvitationLayer::CostDigits(const std::string& digits, float scale) {
+    constexpr Size kCell{24, 24};
+    constexpr float kSmallPrint = 16;
+    return Scaled(OrEmpty(Digits(digits, "res/ui/font/greenNum.png", kCell)), scale * kSmallPrint / kCell.width);
+}
+
+Node* InvitationLayer::NewSpinner(float scale) {
+    Node* spinner = Scaled(Art("loading"), scale);
+    spinner->Run(Forever(RotateBy(0.1f, 60)));
+    return spinner;
+}
+
+Button* InvitationLayer::NewButton(const std::string& stem) {
+    return NewButton(Art(stem + "_normal"), Art(stem + "_down"));
+}
+
+Button* InvitationLayer::NewButton(Node* normal, Node* pressed) {
+    return Button::spriteWithNode(getTouchProity() - buttonLead_, OrEmpty(normal), pressed, this,
+                                  &InvitationLayer::ButtonCallBack, kUnguarded);
+}
+
+void InvitationLayer::Complain(const std::string& key) { ShowMessageBox(Text("error title"), Text(key)); }
+
+bool InvitationLayer::IsPresent(const AsyncHttpResponse* response) {
+    if (!response) LogError("HSStatic::HttpCallback(): response is null");
+    return response != nullptr;
+}
