@@ -33,7 +33,7 @@ bool ExchangeNumberDialog::Init() {
 
 Node* ExchangeNumberDialog::MakeInputArea(Size size, float fontSize) {
     codeField_ = TextField::New("", "default", fontSize);
-    inputHint_ = SystemLabel(Text("Please input code"), kPlainFont, 30, kHintColor, size, TextAlign::kLeft);
+    inputHint_ = SystemLabel(Text("Please input code"), kPlainFont, 30, kHintColor, {size.width, 0}, TextAlign::kLeft);
     Button* field = Button::spriteWithNode(getTouchProity() - 1, codeField_, nullptr, this,
                                            &ExchangeNumberDialog::ButtonCallback, kUnguarded);
     if (!field || !inputHint_) return nullptr;

@@ -1,5 +1,7 @@
 #include "screens/shop/MallItemNode.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "core/EventManager.h"
 #include "data/SceneData.h"
@@ -86,18 +88,26 @@ void MallItemNode::AddGoods() {
         case kMallItemCash:
             productCode_ = CashProduct(value);
             Put(this, icon, grid.FromTop(42, 161), kBottomLeft);
-            Put(this, Digits(value, "res/ui/font/mall_display_num.png", {18, 24}),
-                grid.FromTop(kTileDrawing.width / 2 + 42, 161), kTopCentre);
+            AddCashAmount();
             AddMoneyPrice();
             break;
     }
 }
 
+void MallItemNode::AddCashAmount() {
+    DigitLabel* amount = Digits(item_->getValue(), "res/ui/font/mall_display_num.png", {18, 24});
+    if (!amount) return;
+    const Grid grid(this, kTileDrawing);
+    Point place = grid.FromTop(kTileDrawing.width / 2 + 42, 161);
+    place.x = std::min(place.x, grid.X(172) - amount->getWidth() / 2);  // a long figure stays off the frame
+    Put(this, amount, place, kTopCentre);
+}
+
 void MallItemNode::AddMoneyPrice() {
     const Grid grid(this, kTileDrawing);
     const std::string price = item_->GetIapInfo(item_->getIap());
-    Put(this, SystemLabel(price, kCondensedFont, kPriceFontSize, kWhite, grid.Box(155, 43)),
-        {getWidth() / 2, grid.Y(10)}, kBottomCentre);
+    const Rect strip{{(getWidth() - grid.X(155)) / 2, grid.Y(10)}, grid.Box(155, 43)};
+    Put(this, SystemLabel(price, kCondensedFont, kPriceFontSize, kWhite, {strip.size.width, 0}), strip.getCentre());
 }
 
 void MallItemNode::AddCashPrice() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void AddGoods();
+    void AddCashAmount();
     void AddMoneyPrice();
     void AddCashPrice();
     void UpdateOwnedBadge();

@@ -1,5 +1,7 @@
 #include "screens/shop/MallLayer.h"
 
+#include <cmath>
+
 #include "core/EventManager.h"
 #include "data/SceneData.h"
 #include "hud/PlayFlow.h"

@@ -47,7 +47,7 @@ Node* NewFigureRow(const std::string& captionKey, Node* icon, int figure, Color 
         if (Put(row, piece, pen, kMiddleLeft)) pen.x += piece->getWidth() + gap;
     };
     append(SystemLabel(Text(captionKey), kRoundedFont, 20), 10 * unit);
-    append(icon, 0);
+    append(icon, 4 * unit);
     append(SystemLabel(std::to_string(figure), kRoundedFont, 24, color), 0);
     return row;
 }
