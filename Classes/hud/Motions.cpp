@@ -2,8 +2,8 @@
 
 #include "hud/Pieces.h"
 
-Action gRocking() {
-    return Forever(Sequence(Repeat(Sequence(RotateTo(0.1f, 2), RotateTo(0.1f, -2)), 5), Delay(1)));
+Action gRocking(float degrees, int swings) {
+    return Forever(Sequence(Repeat(Sequence(RotateTo(0.1f, degrees), RotateTo(0.1f, -degrees)), swings), Delay(1)));
 }
 
 Action gSpinIntoPurse(float seconds, float parentWidth) {

@@ -7,7 +7,7 @@
 #include "actions/Action.h"
 
 /// Asks to be opened: a second of quick rocking, a second of rest, for ever.
-Action gRocking();
+Action gRocking(float degrees = 2, int swings = 5);
 
 /// Spins and shrinks on its way to the purse, in the bottom right corner of a parent that is `parentWidth` wide.
 Action gSpinIntoPurse(float seconds, float parentWidth);

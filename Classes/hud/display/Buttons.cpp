@@ -1,5 +1,3 @@
-#include <map>
-
 #include "data/ExchangeBase.h"
 #include "data/GlobalData.h"
 #include "data/ItemIds.h"
@@ -8,6 +6,8 @@
 #include "hud/PlayFlow.h"
 #include "hud/diary/DiaryLayer.h"
 #include "scene/GameLayer.h"
+#include "screens/exchange/ExchangeLayer.h"
+#include "screens/exchange/ExchangeShowLayer.h"
 #include "screens/menu/MainMenu.h"
 #include "screens/shop/MallLayer.h"
 
@@ -53,7 +53,11 @@ void GameUI::OpenDiary() {
 }
 
 void GameUI::OpenShop(bool onPromotion) {
-    auto* shop = MallLayer::New(scene_, kMallPageGold); if (gOpenScreen(scene_, shop)) { HideBar(); if (onPromotion) shop->ShowPage(kMallPagePromotion); }
+    auto* shop = MallLayer::New(scene_, kMallPageGold);
+    if (gOpenScreen(scene_, shop)) {
+        HideBar();
+        if (onPromotion) shop->ShowPage(kMallPagePromotion);
+    }
 
     constexpr float kNearlyBroke = 7;
     if (Player().getGoldNum() < kNearlyBroke) RemoveMallBubble();
@@ -61,19 +65,10 @@ void GameUI::OpenShop(bool onPromotion) {
 
 void GameUI::OpenExchange() {
     RemoveHand(FindInBottomBar(bottom_bar_tag::kExchange), bottom_bar_tag::kExchangeHand);
-    // WIRE: if (gOpenScreen(scene_, ExchangeLayer::New(scene_))) HideBar();
+    if (gOpenScreen(scene_, ExchangeLayer::New(scene_))) HideBar();
 }
 
-void GameUI::OpenRecipe(int itemId, [[maybe_unused]] bool fromGameUI) {
+void GameUI::OpenRecipe(int itemId, bool fromGameUI) {
     ExchangeBase* recipe = Tables().getFirsrPageDict().getObjectForKey(std::to_string(itemId));
-    if (!recipe) return;
-
-    std::map<int, int> held;
-    bool dollsMissing = false;
-    for (const auto& [doll, needed] : recipe->getDolls()) {
-        held[doll] = Player().GetCollectedDollNum(doll);
-        dollsMissing = dollsMissing || held[doll] < needed;
-    }
-    [[maybe_unused]] const bool affordable = !dollsMissing && Player().getLevel() >= recipe->getLevelLock();
-    // WIRE: HideBar(); gOpenScreen(scene_, ExchangeShowLayer::New(recipe, held, affordable, scene_, fromGameUI, dollsMissing));
+    if (recipe && gOpenScreen(scene_, ExchangeShowLayer::New(recipe, scene_, fromGameUI))) HideBar();
 }

@@ -10,6 +10,7 @@
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
 #include "screens/invitation/InvitationExchange.h"
+#include "screens/exchange/ExchangeLayer.h"
 #include "screens/shop/MallLayer.h"
 #include "widgets/Shorthand.h"
 
@@ -104,9 +105,7 @@ void GameLayer::JumpToPage(const std::string& address) {
     Events().Post(kEventStartGame);
 }
 
-void GameLayer::OpenExchangePage() {
-    // WIRE: AnnounceScreen(ExchangeLayer::New(this));
-}
+void GameLayer::OpenExchangePage() { AnnounceScreen(ExchangeLayer::New(this)); }
 
 void GameLayer::OpenInvitationPage() {
     if (gOpenScreen(this, InvitationExchange::New(hud_, true))) hud_->HideBar();
@@ -115,6 +114,6 @@ void GameLayer::OpenInvitationPage() {
 void GameLayer::AnnounceScreen(Node* screen) {
     if (!screen) return;
     gPlayEffect("push_button.mp3");
-    gAddChild(this, screen, {0, 0}, kBottomLeft, kOverlayZ);
+    gOpenScreen(this, screen);
     hud_->HideBar();
 }
