@@ -1,14 +1,17 @@
 #include "mirel/GameDataFile.h"
 
 #include "BuildSettings.h"
+#include "base/Log.h"
 #include "mirel/MRJson.h"
 #include "mirel/cipher/DataFileCipher.h"
 #include "platform/Files.h"
 
 MRJson* gGetJSFile(const std::string& path) {
     const std::size_t suffix = path.find(".js");
-    const auto bytes = files::Read(suffix == std::string::npos ? path : path.substr(0, suffix) + ".jscry");
-    return bytes ? gGetJSFileWithDes(bytes->data(), bytes->size()) : nullptr;
+    const std::string name = suffix == std::string::npos ? path : path.substr(0, suffix) + ".jscry";
+    if (const auto bytes = files::Read(name)) return gGetJSFileWithDes(bytes->data(), bytes->size());
+    ReportMissing("table", name);
+    return nullptr;
 }
 
 MRJson* gGetJSFileWithDes(const char* data, std::size_t size) {
