@@ -103,7 +103,6 @@ NATIVE_METHOD(void, Resume)(JNIEnv*, jclass) {
 
 NATIVE_METHOD(void, Stop)(JNIEnv*, jclass) {
     if (!session) return;
-    if (gStatic) gStatic->PerformJavaCommand();  // a purchase may have just been confirmed
     Director::Get().EnterBackground();
     session.reset();
 }

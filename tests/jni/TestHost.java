@@ -43,8 +43,6 @@ public final class TestHost {
                 return "";
             case "GetSDCardPath":
                 return "no sd card";
-            case "GetDeviceId":
-                return "jvm-\u00e9";
             case "RegisterSensor":
                 throw new IllegalStateException("no sensor here");
             case "CheckGameUpdate":
