@@ -72,7 +72,8 @@ Node* GameUI::CreateBottom() {
 }
 
 void GameUI::AddCannons(Node* bar) {
-    const auto [w, h] = bar->getContentSize();
+    const float w = bar->getWidth();
+    const float h = bar->getHeight();
     const int level = Player().getCannonLevel();
     cannon_.home = {w / 1.97f, h / 4.5f};
     Put(bar, Frame(mrFormat("cannon_%d_1.png", level)), cannon_.home, kCentre, 6, kCannon);
