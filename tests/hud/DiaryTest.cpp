@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "data/GlobalData.h"
 #include "hud/HudTest.h"
+#include "hud/cards/Poker.h"
 #include "hud/diary/DiaryDay.h"
 #include "hud/diary/DiaryLayer.h"
 #include "mirel/MRJson.h"
+#include "nodes/DigitLabel.h"
 #include "widgets/ParticleManager.h"
 
 namespace {
@@ -26,6 +30,22 @@ TEST_F(DiaryTest, DayIsReadInTheOldFormAndTheNew) {
     EXPECT_EQ(day.catches[1].count, 4);
     EXPECT_EQ(day.gold, 6 * Tables().GetFishGold("10101") + 13 * Tables().GetFishGold("10501"));
     EXPECT_TRUE(day.boxOpened);
+}
+
+TEST_F(DiaryTest, GoldCardOfItsBoxPaysWhatItShowsAtAnyMultiplier) {
+    gStatic->getDiaryDatas()->Get(0)->SetNumber("10101", 20000);
+    Player().setScoreTimes(kScoreTimesFive);
+    ASSERT_TRUE(Play("press diary_normal.png \n wait 1 \n press Diary_Box_Closed_5.png \n wait 2"));
+
+    const auto cards = playtest::FindVisible<Poker>();
+    const auto gold = std::ranges::find(cards, kGiftGold, &Poker::getGiftType);
+    ASSERT_NE(gold, cards.end());
+    const std::string amount = std::to_string((*gold)->getGiftItem().id);
+    EXPECT_EQ(playtest::FindVisible<DigitLabel>(*gold).at(0)->getText(), amount);
+
+    ASSERT_TRUE(Play("note \n tap 640 100 \n wait 1"));
+    stage.Tap(playtest::MiddleOf(*gold));
+    EXPECT_TRUE(Play("wait 2.5 \n press boxshop_confirm_btn.png \n wait 2 \n expect gold gained " + amount));
 }
 
 TEST_F(DiaryTest, PagesGiveTheirParticlesBack) {
