@@ -138,7 +138,7 @@ private:
 
     struct Cannon {
         Point point;
-        Point home;  ///< in the bottom bar
+        Point home;         ///< in the bottom bar
         bool ready = true;  ///< false while the level changes
         int iceLightStep = 1;
         int normalLightStep = 1;
@@ -193,6 +193,8 @@ private:
 
     Node* AddMessageBox(int type, Node* text, int width);
     Node* AddFirstLesson(Node* text, int width, const std::string& fishName, int gold);
+    /// Where a point of the bar lies on the display once the bar is back, wherever it has slid to now.
+    Point RestingPlace(const Node* bar, Point world) const;
     bool HangTip(int type, Node* box);
     static Node* NewMultiplierTip(const std::string& text, int times);
     void TeachMessageCallback(Node* node);

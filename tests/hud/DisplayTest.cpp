@@ -71,6 +71,18 @@ TEST_F(DisplayTest, DisarmingATorpedoPutsItsLauncherAway) {
     EXPECT_EQ(Hud()->GetCannon()->getPosition(), home);
 }
 
+TEST_F(DisplayTest, TipHangsInItsPlaceEvenWhileTheBarsAreAway) {
+    const auto hangTip = [] {
+        Hud()->RemoveChildByTag(hud_tag::kDiaryTip);
+        Hud()->ShowTeachMessage(kTeachDiary, "A tip");
+        return Hud()->getChildByTag(hud_tag::kDiaryTip)->getY();
+    };
+    const float usual = hangTip();
+    ASSERT_TRUE(Play("host HideBar \n wait 1"));
+    ASSERT_FALSE(BarsAreShown());
+    EXPECT_NEAR(hangTip(), usual, 0.01);
+}
+
 TEST_F(DisplayTest, ScreenThatClosesOverTheIceGuideAddsNoSecondOne) {
     Player().setHaveIceGuide(0);
     gShowOwedIceGuide(Hud());

@@ -88,7 +88,7 @@ void GameUI::AddCannons(Node* bar) {
 
     const auto addStepper = [&](const char* normal, const char* pressed, float x, int tag) {
         Button* button = Scaled(NewBarButton(kButtonLead, normal, pressed), 1.4f);
-        if (Put(bar, button, {x, h / 2}, kTopCentre, 2, tag)) button->setCheckTime(false);
+        if (Put(bar, button, {x, bar->getHeight() / 2}, kTopCentre, 2, tag)) button->setCheckTime(false);
     };
     addStepper("cannon_plus.png", "cannon_plus_down.png", w / 1.68f, kPlus);
     addStepper("cannon_minus.png", "cannon_minus_down.png", w / 2.37f, kMinus);

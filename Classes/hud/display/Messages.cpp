@@ -49,7 +49,8 @@ void AddFishRow(Node* box, float y, const std::string& fishId, int gold) {
     Put(box, fish, {fishSize.width / 2 + kPadding, y});
 
     Node* sign = Put(box, Piece("equal_symbol.png"), {fishSize.width + kPadding, y}, kMiddleLeft);
-    Node* coin = Put(box, Scaled(Piece("get_coin_1_1.png"), kCoinScale), {sign->getBoundingBox().getMaxX(), y}, kMiddleLeft);
+    Node* coin =
+        Put(box, Scaled(Piece("get_coin_1_1.png"), kCoinScale), {sign->getBoundingBox().getMaxX(), y}, kMiddleLeft);
     coin->Run(Forever(Animate(NumberedFrames("get_coin_1_", 1, 10, 0.1f))));
     Put(box, GoldDigits(mrFormat(":%d", gold), 49), {coin->getBoundingBox().getMaxX(), y}, kMiddleLeft);
 }
@@ -63,7 +64,8 @@ void AppearLate(Node* node, float fadeSeconds, Action afterwards = {}) {
 
 Node* GameUI::GetDialogNode(int width, int height) {
     Node* box = Scaled(Node::New({width, height}), gStatic->getScreenH() / kDesignSize.height);
-    Put(box, NinePatch::New(box->getWidth(), box->getHeight(), "res/ui/tutorial/box-info-bkg-hd.png"), {0, 0}, kBottomLeft, -1);
+    Put(box, NinePatch::New(box->getWidth(), box->getHeight(), "res/ui/tutorial/box-info-bkg-hd.png"), {0, 0},
+        kBottomLeft, -1);
     return box;
 }
 
@@ -73,7 +75,8 @@ void GameUI::ShowTeachMessage(int type, const std::string& text, const std::stri
     const int width = BoxWidth(type);
     Node* label = NewText(text, type == kTeachLessonEnd ? 44 : kFontSize, static_cast<float>(width - kPadding),
                           IsTip(type) ? TextAlign::kCentre : TextAlign::kLeft);
-    Node* box = type == kTeachFirstLesson ? AddFirstLesson(label, width, fishName, gold) : AddMessageBox(type, label, width);
+    Node* box =
+        type == kTeachFirstLesson ? AddFirstLesson(label, width, fishName, gold) : AddMessageBox(type, label, width);
     if (!box) return;
 
     for (Node* part : box->getChildren()) AppearLate(part, 0.8f);
@@ -92,7 +95,8 @@ Node* GameUI::AddFirstLesson(Node* text, int width, const std::string& fishName,
     Put(box, text, {kPadding, top}, kTopLeft);
     AddFishRow(box, firstRow, fishName, gold);
     AddFishRow(box, std::trunc(firstRow - rowHeight), "10201", gold + 1);
-    return Put(this, box, {kPadding, getBottomBar()->getHeight() + 2 - Shrinkage(box)}, kBottomLeft, 1, hud_tag::kMessage);
+    return Put(this, box, {kPadding, getBottomBar()->getHeight() + 2 - Shrinkage(box)}, kBottomLeft, 1,
+               hud_tag::kMessage);
 }
 
 Node* GameUI::AddMessageBox(int type, Node* text, int width) {
@@ -112,17 +116,24 @@ Node* GameUI::AddMessageBox(int type, Node* text, int width) {
     return Put(this, box, corner, kBottomLeft, 1, hud_tag::kMessage);
 }
 
+Point GameUI::RestingPlace(const Node* bar, Point world) const {
+    const float restingY = bar == getTopBar() ? getHeight() : 0;
+    return ToLocal(world) + Point{0, restingY - bar->getY()};
+}
+
 bool GameUI::HangTip(int type, Node* box) {
     if (type == kTeachTorpedo) {
         const TorpedoNode* gauge = torpedoes_.current;
         if (!gauge) return false;
-        const Point torpedo = ToLocal(gauge->ToWorld(gauge->getReadyPlace(gauge_tag::kFirstTorpedo)));
+        const Point torpedo =
+            RestingPlace(getBottomBar(), gauge->ToWorld(gauge->getReadyPlace(gauge_tag::kFirstTorpedo)));
         return gAddChild(this, box, torpedo + Point{0, 40}, kBottomCentre, 100, hud_tag::kTorpedoTip);
     }
 
-    const Node* button = type == kTeachDoll ? FindInBottomBar(bottom_bar_tag::kExchange) : FindInTopBar(top_bar_tag::kDiary);
+    const Node* button =
+        type == kTeachDoll ? FindInBottomBar(bottom_bar_tag::kExchange) : FindInTopBar(top_bar_tag::kDiary);
     if (!button) return false;
-    const Point place = ToLocal(button->getParent()->ToWorld(button->getPosition()));
+    const Point place = RestingPlace(button->getParent(), button->getParent()->ToWorld(button->getPosition()));
     const auto [w, h] = gGetScaleSize(button);
     if (type == kTeachDoll) {
         return gAddChild(this, box, place + Point{0, h - Shrinkage(box)}, kBottomRight, 0, hud_tag::kDollTip);
@@ -157,10 +168,12 @@ void GameUI::CheckDailyBonus() { gDailyCheck(this); }
 void GameUI::ShowBigFishComeMsg(const std::string& text, int, int, bool withIcon, int times) {
     Node* box = nullptr;
     if (withIcon) {
-        box = Put(this, NewMultiplierTip(text, times), {getWidth() / 3, getHeight() * 0.3f}, kCentre, 10, hud_tag::kMultiplierTip);
+        box = Put(this, NewMultiplierTip(text, times), {getWidth() / 3, getHeight() * 0.3f}, kCentre, 10,
+                  hud_tag::kMultiplierTip);
     } else {
         Node* label = NewText(text, kFontSize, 295);
-        box = Put(this, GetDialogNode(335, PaddedHeight(label)), {0, getHeight() / 2}, kMiddleLeft, 10, hud_tag::kBigFishTip);
+        box = Put(this, GetDialogNode(335, PaddedHeight(label)), {0, getHeight() / 2}, kMiddleLeft, 10,
+                  hud_tag::kBigFishTip);
         Put(box, label, {10, box->getHeight() / 2}, kMiddleLeft);
     }
     box->Run(Sequence(Delay(kTipSeconds), Call(this, &GameUI::BigFishTipCallBack)));

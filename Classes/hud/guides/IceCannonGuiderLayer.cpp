@@ -21,6 +21,7 @@ bool IceCannonGuiderLayer::Init(GameUI* hud) {
     cannon_ = hud->GetCannon();
     if (!cannon_) return false;
     cannonHome_ = cannon_->getPosition();
+    cannon_->setRotation(0);  // the arrows ride on it and must point up
 
     BaseLayer::Init(true, true, false);
     Put(this, Frame(Localized("ice_guide_text")), {getWidth() / 2.5f, getHeight() / 1.5f});

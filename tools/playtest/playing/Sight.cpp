@@ -84,6 +84,9 @@ std::string StateLine() {
         number("boxes", player.getBoxList().size());
         number("ice", player.getIsUsingIce());
         number("particles", gStatic->getParticleManager()->getPoolSize());
+        int dollCount = 0;
+        for (const auto& [id, count] : player.getDollMap()) dollCount += count;
+        number("doll_count", dollCount);
         state->Set("dolls", CountsById(player.getDollMap()));
         state->Set("tools", CountsById(player.getCollectTool()));
     }
