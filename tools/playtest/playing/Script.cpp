@@ -71,7 +71,7 @@ std::string Script::RunLine(const std::string& line) {
         {"shoot", &Script::Shoot},     {"monkey", &Script::Fool},
         {"until", &Script::Until},     {"shot", &Script::Shot},
         {"state", &Script::State},     {"note", &Script::Note},
-        {"expect", &Script::Expect},
+        {"expect", &Script::Expect},   {"repeat", &Script::Repeat},
     };
     Words words(line);
     std::string name;
@@ -188,6 +188,15 @@ std::string Script::Shoot(Words& words) {
     const double end = stage_.clock.getSeconds() + seconds;
     while (stage_.isRunning() && stage_.clock.getSeconds() < end && !Check(condition).empty()) angler_.Move();
     return Check(condition);
+}
+
+std::string Script::Repeat(Words& words) {
+    int times = 0;
+    if (!(words >> times)) return kBadArguments;
+    const std::string line = RestOf(words);
+    std::string failure;
+    for (; times > 0 && failure.empty() && stage_.isRunning(); --times) failure = RunLine(line);
+    return failure;
 }
 
 std::string Script::Fool(Words& words) {

@@ -1,0 +1,84 @@
+#include "render/SpriteFrame.h"
+#include "scene/SeaTest.h"
+
+namespace {
+
+class ShootingTest : public SeaTest {
+protected:
+    void ArmTorpedo() {
+        sea().SetCurPower(static_cast<int>(Player().getTotalPower()));
+        ASSERT_TRUE(Play("wait 3 \n press tin_fish.png \n wait 2"));
+        ASSERT_TRUE(Player().getUsingTorpedo());
+    }
+};
+
+TEST_F(ShootingTest, AShotCostsItsGoldUnlessItIsTooSoonTooFlatOrCannotBeMade) {
+    Player().setScoreTimes(5);
+    ASSERT_TRUE(Play("note \n tap 300 400 \n wait 0.2 \n tap 300 400 \n expect shots 1 \n expect gold gained -35"));
+
+    Player().setCannonLevel(3);
+    FrameCache::Get().RemoveSheet("res/texture/cannon.plist");
+    ASSERT_FALSE(FrameCache::Get().Find("paodan_3.png"));
+    EXPECT_TRUE(Play("wait 1 \n tap 300 400 \n expect shots 1 \n expect gold gained -35"));
+
+    FrameCache::Get().AddSheet("res/texture/cannon.plist");
+    const Point pivot = playtest::MiddleOf(sea().getGameUI()->GetCannon());
+    for (const int degrees : {2, 178, 4}) {
+        stage.Wait(1);
+        sea().TouchBegan({.location = pivot + Direction(ToRadians(float(degrees))) * 400});
+        EXPECT_EQ(sea().getShotCount(), degrees == 4 ? 2 : 1) << degrees;
+    }
+}
+
+TEST_F(ShootingTest, AFishUnderTwoNetsInOneFrameIsCaughtOnce) {
+    AddFish("10101");
+    ASSERT_TRUE(Play("note"));
+    sea().NewFishNet(kMiddle, 7);
+    sea().NewFishNet(kMiddle, 7);
+    EXPECT_TRUE(Play("wait 3 \n expect gold gained 1 \n expect exp gained 1"));
+    EXPECT_EQ(gStatic->getDiaryDatas()->Elements().back()->Get("10101")->GetInt32("One_Times"), 1);
+}
+
+TEST_F(ShootingTest, ABlastPaysWithoutExperienceAndSparesTheLadyFish) {
+    for (const char* kind : {"11001", "10901", "11201"}) AddFish(kind);
+    ArmTorpedo();
+    EXPECT_TRUE(Play("note \n tap 640 400 \n until 3 top ManyGoldLayer \n wait 6"));
+    EXPECT_TRUE(Play("expect gold gained 100 \n expect exp gained 0 \n expect fish 1 \n expect top GameLayer"));
+}
+
+TEST_F(ShootingTest, ATouchOnTheLaunchPointFiresNothing) {
+    ArmTorpedo();
+    const Node* launcher = sea().getGameUI()->GetFireTorpedo();
+    sea().TouchBegan({.location = launcher->getParent()->ToWorld(launcher->getPosition())});
+    stage.Wait(2);
+    EXPECT_EQ(sea().getGameUI()->GetFireTorpedo(), launcher);
+}
+
+TEST_F(ShootingTest, ATorpedoThatLeavesTheScreenBlastsThereAndGivesTheCannonBack) {
+    ArmTorpedo();
+    sea().TouchBegan({.location = {640, 5000}});
+    stage.Wait(1.2);
+    stage.Tap(kMiddle);  // in mid-flight, which launches no second one
+    EXPECT_TRUE(Play("wait 2 \n expect not picture outside_part.png \n tap 300 400 \n expect shots 1"));
+}
+
+TEST_F(ShootingTest, TheLastLevelIsNotCelebratedAgainAndAgain) {
+    while (Player().getLevel() < SceneData::kLastLevel) Player().SetExp(Player().getTotalExp());
+    sea().SetCurExp(Player().getTotalExp());
+    EXPECT_TRUE(Play("wait 1 \n expect not picture level_up_en.png \n wait 5 \n expect top GameLayer"));
+}
+
+TEST_F(ShootingTest, EveryEffectGivesItsParticlesBack) {
+    const auto playRound = [this] {
+        Player().setGoldNum(1500);
+        for (int group = 0; group < 6; ++group) sea().AddMoney(kMiddle, 199, false, 1);  // more coins than are cached
+        sea().NewFishNet(kMiddle, 7);
+        ASSERT_TRUE(Play("tap 300 400 \n wait 12 \n press change_times_normal.png \n wait 1800"));  // and two tides
+    };
+    playRound();
+    const int inUse = ParticlesInUse();
+    playRound();
+    EXPECT_EQ(ParticlesInUse(), inUse);
+}
+
+}  // namespace
