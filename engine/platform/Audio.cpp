@@ -10,6 +10,7 @@
 
 #include "base/Log.h"
 #include "platform/Files.h"
+#include "platform/QuietProbe.h"
 
 namespace engine::audio {
 namespace {
@@ -56,7 +57,7 @@ int ToMixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.f
 bool Open() {
     if (mixer.open) return true;
     mixer = {};
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (const QuietProbe quiet; SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         mixer.open = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         if (!mixer.open) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

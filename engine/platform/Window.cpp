@@ -5,12 +5,14 @@
 #include <string_view>
 
 #include "base/Log.h"
+#include "platform/QuietProbe.h"
 
 namespace engine {
 namespace {
 
 bool StartVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const QuietProbe quiet;
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

@@ -55,6 +55,7 @@ bool Stage::Launch(Application& application) {
 void Stage::Step() {
     clock.Advance(kFrame);
     Director::Get().RunFrame();
+    if (afterFrame) afterFrame();
 }
 
 void Stage::Wait(double seconds) {

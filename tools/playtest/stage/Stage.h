@@ -58,6 +58,8 @@ public:
 
     RecordingHost host;
     engine::ManualClock clock;
+    /// Called after each frame, if set.
+    std::function<void()> afterFrame;
 
 private:
     engine::Point ToView(engine::Point world) const { return {world.x, options_.size.height - world.y}; }

@@ -1,0 +1,81 @@
+#include <filesystem>
+
+#include "DesktopHost.h"
+#include "core/GameApplication.h"
+#include "core/HSStatic.h"
+#include "data/SceneData.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// The real game under the desktop's host.
+class Desktop : public testing::Test {
+protected:
+    void SetUp() override { Launch(); }
+
+    void Launch() {
+        Host::Install(&host);
+        ASSERT_TRUE(stage.Launch(game));
+        stage.Wait(0.5);
+    }
+
+    void Restart() {
+        stage.Background();
+        Launch();
+    }
+
+    desktop::DesktopHost host;
+    GameApplication game;
+    playtest::Stage stage;
+};
+
+TEST_F(Desktop, APurchaseIsCreditedOnlyOnYes) {
+    const struct {
+        const char* command;
+        const char* argument;
+        int gold;
+        int cash;
+    } purchases[] = {{"BuyCash", R"([70,"fish001"])", 0, 70},
+                     {"BuyAddon", R"(["fish007"])", 1200, 150},
+                     {"BuyGold", R"(["fish009"])", 500, 0}};
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.command);
+        const float gold = Player().getGoldNum();
+        const int cash = Player().getCashNum();
+        host.Call(purchase.command, purchase.argument);
+        stage.Wait(1);
+        ASSERT_EQ(host.getDialogs().size(), 1);
+        EXPECT_THAT(host.getDialogs()[0].text, testing::HasSubstr("nothing is charged"));
+        EXPECT_EQ(Player().getGoldNum() + Player().getCashNum(), gold + cash);
+
+        std::exchange(host.getDialogs(), {})[0].onYes();
+        stage.Wait(1);
+        Restart();
+        EXPECT_EQ(Player().getGoldNum(), gold + purchase.gold);
+        EXPECT_EQ(Player().getCashNum(), cash + purchase.cash);
+    }
+}
+
+TEST_F(Desktop, SilenceAndTheDeviceIdLastOverARestart) {
+    const std::string id = Player().getDeviceID();
+    gStatic->setMusic(false);
+    gStatic->setSound(false);
+    Restart();
+    EXPECT_FALSE(gStatic->getMusic() || gStatic->getSound());
+    EXPECT_EQ(id.size(), 32);
+    EXPECT_EQ(Player().getDeviceID(), id);
+}
+
+TEST_F(Desktop, ServicesAreReal) {
+    EXPECT_TRUE(std::filesystem::is_directory(gStatic->getDownloadPath()));
+
+    host.Call("SetEffectVolume", "[70]");
+    EXPECT_FLOAT_EQ(std::stof(host.Call("GetEffectVolume", "")), 7);
+
+    const auto heightAt = [&](const std::string& width) {
+        return std::stoi(host.Call("GetInfoHeight", R"(["more fish in the sea",22,"default",)" + width + "]"));
+    };
+    EXPECT_GE(heightAt("80"), 2 * heightAt("800"));
+}
+
+}  // namespace
