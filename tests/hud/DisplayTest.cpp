@@ -73,7 +73,7 @@ TEST_F(DisplayTest, DisarmingATorpedoPutsItsLauncherAway) {
 
 TEST_F(DisplayTest, TipHangsInItsPlaceEvenWhileTheBarsAreAway) {
     const auto hangTip = [] {
-        Hud()->RemoveChildByTag(hud_tag::kDiaryTip);
+        while (Node* older = Hud()->getChildByTag(hud_tag::kDiaryTip)) older->RemoveFromParent();
         Hud()->ShowTeachMessage(kTeachDiary, "A tip");
         return Hud()->getChildByTag(hud_tag::kDiaryTip)->getY();
     };
