@@ -10,10 +10,12 @@
 
 #include "core/HSStatic.h"
 #include "data/SceneData.h"
+#include "hud/PlayFlow.h"
 #include "playing/Script.h"
 #include "playing/Sight.h"
 #include "render/Renderer.h"
 #include "scene/GameLayer.h"
+#include "scene/ManyGoldLayer.h"
 
 namespace {
 
@@ -96,10 +98,9 @@ void GameBusiestScene(benchmark::State& state) {
     GameLayer& sea = *playtest::FishingScene();
     state.counters["fish"] = static_cast<double>(sea.getFishes().size());
 
-    for (int blast = 0; blast < 8 && playtest::LayerNames().back() != "ManyGoldLayer"; ++blast) {
-        sea.NewFishNet({200 + 120 * blast, 360}, GameLayer::kBlast);
-    }
-    if (playtest::LayerNames().back() != "ManyGoldLayer") return state.SkipWithError("no celebration");
+    auto* celebration = ManyGoldLayer::New(0);
+    celebration->Reset(1234);
+    gOpenScreen(&sea, celebration);
     sea.SetCurExp(Player().getTotalExp());
     bout.Record(false);
     for ([[maybe_unused]] auto iteration : state) bout.Play("shoot 4.3");
@@ -139,6 +140,7 @@ void GameMemory(benchmark::State& state) {
         const double game = PeakMegabytes([] {
             Bout bout;
             bout.Play("shoot 1200");
+            TextureCache::Get().RestoreAll();  // as if every screen had been visited
             bout.Record(true);
             bout.Play("shoot 5");
         });

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/Files.h"
+#include "render/Png.h"
 #include "render/Renderer.h"
 #include "render/Surface.h"
 
@@ -40,6 +41,7 @@ Image::Image(int width, int height)
 std::optional<Image> Image::Load(const std::string& name) {
     const auto bytes = files::Read(name);
     if (!bytes || bytes->empty()) return std::nullopt;
+    if (bytes->starts_with(kPngSignature) && !CheckPng(*bytes)) return std::nullopt;  // the decoder would grumble aloud
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -5,9 +5,19 @@
 #include "base/Log.h"
 #include "platform/Files.h"
 #include "render/Image.h"
+#include "render/Png.h"
 #include "render/Renderer.h"
 
 namespace engine {
+namespace {
+
+std::optional<Image> LoadPicture(const std::string& name) {
+    auto image = Image::Load(name);
+    if (!image) ReportMissing("picture", name);
+    return image;
+}
+
+}  // namespace
 
 Texture::Texture(std::string name, Size size, Source source)
     : name_(std::move(name)), size_(size), pixelStep_(1 / size.width, 1 / size.height), source_(std::move(source)) {}
@@ -46,14 +56,14 @@ Texture* TextureCache::Load(const std::string& file) {
     const std::string name = files::ShortName(file);
     if (const auto found = textures_.find(name); found != textures_.end()) return found->second;
 
-    const auto image = Image::Load(name);
-    if (!image) {
-        ReportMissing("picture", name);
-        return nullptr;
-    }
-    auto texture = CreateRetained<Texture>(name, Size{image->getWidth(), image->getHeight()},
-                                           [name] { return Image::Load(name).value_or(Image{}); });
-    texture->Upload(*image);
+    // A PNG is only checked here and decoded when first drawn, so that loading the sheets of every screen is quick.
+    std::optional<Size> size = CheckPng(files::Read(name).value_or(""));
+    const std::optional<Image> image = size ? std::nullopt : LoadPicture(name);
+    if (image) size = Size{image->getWidth(), image->getHeight()};
+    if (!size) return nullptr;
+
+    auto texture = CreateRetained<Texture>(name, *size, [name] { return LoadPicture(name).value_or(Image{}); });
+    if (image) texture->Upload(*image);
     return textures_[name] = std::move(texture);
 }
 

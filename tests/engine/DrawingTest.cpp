@@ -9,6 +9,7 @@
 #include "nodes/RenderTexture.h"
 #include "nodes/Sprite.h"
 #include "platform/Audio.h"
+#include "platform/Files.h"
 #include "render/Program.h"
 #include "render/Renderer.h"
 #include "render/SpriteFrame.h"
@@ -241,10 +242,12 @@ TEST_F(Drawing, OnlyTexturesThatNothingHoldsAreDropped) {
 }
 
 TEST_F(Drawing, BadResourcesGiveNothingAndOneLineNamingThem) {
-    Quarters();
+    std::string flipped = files::Read(Quarters()).value();
+    flipped[flipped.size() / 2] ^= 1;
     const std::pair<std::string, std::function<bool(const std::string&)>> cases[] = {
         {"absent.png", Sprite::NewWithFile},
         {WriteFile("cut.png", "\x89PNG\r\n\x1a\n\1\2"), Sprite::NewWithFile},
+        {WriteFile("flipped.png", flipped), Sprite::NewWithFile},
         {WriteFile("junk.plist", "<plist><dict><key>"), [](auto& file) { return FrameCache::Get().AddSheet(file); }},
         {WriteFile("wide.plist", SheetOf("quarters.pvr", "a", 30, 20)),
          [](auto& file) { return FrameCache::Get().AddSheet(file); }},
