@@ -131,7 +131,7 @@ void ExchangeShowLayer::AddBenefit(Node* board) const {
         fish->setScale(std::min(1.f, grid.X(kFishWidth) / fish->getWidth()));
         left += kFishWidth;
     }
-    Put(board, SystemLabel(text, kRoundedFont, 20, kWhite, grid.Box(kRight - left, 80)),
+    Put(board, SystemLabel(text, kRoundedFont, 20, kWhite, grid.Box(kRight - left, 0)),
         grid.FromTop((left + kRight) / 2, kMiddleDepth));
 }
 

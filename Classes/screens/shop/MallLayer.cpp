@@ -31,7 +31,7 @@ void MallLayer::onEnter() {
 void MallLayer::onExit() {
     Events().Unregister(kEventGoldChanged, this);
     Events().Unregister(kEventCashChanged, this);
-    Player().setInOtherLayer(false);
+    Player().setInOtherLayer(Player().getIsInExchangeLayer());
     BaseLayer::onExit();
 }
 
@@ -58,8 +58,7 @@ void MallLayer::ButtonCallback(Node* sender) {
 }
 
 bool MallLayer::ClickBack() {
-    Player().setInOtherLayer(false);
-    if (!Player().getIsInExchangeLayer()) gResumePlay(scene_->getGameUI());
+    if (!Player().getIsInExchangeLayer()) gReturnToPlay(scene_->getGameUI());
     QuitCallback();
     return true;
 }

@@ -95,6 +95,7 @@ void Angler::SwipeBigFish(const GameLayer& sea) {
 
 bool Angler::PressAny(std::initializer_list<const char*> pictures) {
     return std::ranges::any_of(pictures, [this](const char* picture) {
+        if (spared_.contains(picture)) return false;
         const auto place = Locate(picture, TopScreenNode());
         if (place) stage_.Tap(*place);
         return place.has_value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "Prelude.h"
@@ -20,6 +21,8 @@ public:
     void Play(double seconds);
     /// Makes one move, which takes at least a frame.
     void Move();
+    /// From now on it does not press this picture.
+    void Spare(const std::string& picture) { spared_.insert(picture); }
 
 private:
     void HandleScreen(const std::string& screen);
@@ -29,6 +32,7 @@ private:
     std::optional<Point> ChooseTarget(const GameLayer& sea) const;
 
     Stage& stage_;
+    std::set<std::string> spared_;
     double nextErrandAt_ = 0;
 };
 

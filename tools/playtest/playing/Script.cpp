@@ -72,6 +72,7 @@ std::string Script::RunLine(const std::string& line) {
         {"until", &Script::Until},     {"shot", &Script::Shot},
         {"state", &Script::State},     {"note", &Script::Note},
         {"expect", &Script::Expect},   {"repeat", &Script::Repeat},
+        {"spare", &Script::Spare},
     };
     Words words(line);
     std::string name;
@@ -188,6 +189,13 @@ std::string Script::Shoot(Words& words) {
     const double end = stage_.clock.getSeconds() + seconds;
     while (stage_.isRunning() && stage_.clock.getSeconds() < end && !Check(condition).empty()) angler_.Move();
     return Check(condition);
+}
+
+std::string Script::Spare(Words& words) {
+    std::string picture;
+    if (!(words >> picture)) return kBadArguments;
+    angler_.Spare(picture);
+    return kDone;
 }
 
 std::string Script::Repeat(Words& words) {

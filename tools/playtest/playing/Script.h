@@ -49,6 +49,7 @@ private:
     std::string Skip(Words& words);
     std::string HostCommand(Words& words);
     std::string Shoot(Words& words);
+    std::string Spare(Words& words);
     std::string Repeat(Words& words);
     std::string Fool(Words& words);
     std::string Until(Words& words);
