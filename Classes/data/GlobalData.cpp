@@ -11,6 +11,7 @@
 #include "data/MallData.h"
 #include "data/PathBase.h"
 #include "mirel/GameDataFile.h"
+#include "mirel/Luck.h"
 #include "mirel/MRJson.h"
 #include "mirel/Strings.h"
 
@@ -27,12 +28,6 @@ constexpr long kFirstTracks = 10;
 bool Present(const MRJson* json, const char* complaint) {
     if (!json) LogError("%s", complaint);
     return json != nullptr;
-}
-
-/// From 0 to `count` - 1; 0 when there is nothing to choose from.
-long RandomBelow(long count) {
-    const long random = lrand48();
-    return count != 0 ? random % count : 0;
 }
 
 /// The fraction is dropped at every step, so the total and the draw's running sum must both go through here.
@@ -150,7 +145,7 @@ BoxBase* GlobalData::GetBox(int id) const { return boxDict_.getObjectForKey(std:
 
 FishBase* GlobalData::RandomFish(const std::string& id) const {
     if (id.empty()) {
-        const long drawn = RandomBelow(totalFishWeight_ + 1L);
+        const long drawn = gDrawBelow(totalFishWeight_ + 1L);
         int sum = 0;
         for (FishBase* kind : fishKinds_) {
             sum = AddWeight(sum, *kind);
@@ -166,12 +161,12 @@ FishBase* GlobalData::RandomFish(const std::string& id) const {
 
 PathBase* GlobalData::RandomPath(int index, bool firstTenOnly) const {
     const long tracks = paths_.count();
-    const long drawn = RandomBelow(firstTenOnly && tracks > kFirstTracks ? kFirstTracks : tracks);
+    const long drawn = gDrawBelow(firstTenOnly && tracks > kFirstTracks ? kFirstTracks : tracks);
     return paths_.getObjectAtIndex(index >= 0 ? index : drawn);
 }
 
 PathBase* GlobalData::RandomBigFishPath() const {
-    return paths_.getObjectAtIndex(kBigFishTracks[RandomBelow(std::ssize(kBigFishTracks))]);
+    return paths_.getObjectAtIndex(kBigFishTracks[gDrawBelow(std::ssize(kBigFishTracks))]);
 }
 
 int GlobalData::GetFishGold(const std::string& id) const {

@@ -13,6 +13,7 @@
 #include "data/ExchangeBase.h"
 #include "data/GlobalData.h"
 #include "mirel/JavaBridge.h"
+#include "mirel/Luck.h"
 #include "mirel/MRJson.h"
 #include "mirel/Strings.h"
 
@@ -27,9 +28,10 @@ constexpr int kMostSecondScore = 10000;
 
 /// Each is the one before times 1.5, and from level 15 on times 1.2.
 constexpr std::array<int, SceneData::kLastLevel + 1> kExpList = {
-    0,      200,    300,    450,     675,     1012,    1518,    2277,    3415,    5122,    7683,    11524,   17286,  25929,
-    38893,  46671,  56005,  67206,   80647,   96776,   116131,  139357,  167228,  200673,  240807,  288968,  346761, 416113,
-    499335, 599202, 719042, 862850,  1035420, 1242504, 1491004, 1789204, 2147044, 2576452, 3091742, 3710090, 4452108};
+    0,       200,     300,     450,     675,     1012,    1518,    2277,   3415,   5122,   7683,
+    11524,   17286,   25929,   38893,   46671,   56005,   67206,   80647,  96776,  116131, 139357,
+    167228,  200673,  240807,  288968,  346761,  416113,  499335,  599202, 719042, 862850, 1035420,
+    1242504, 1491004, 1789204, 2147044, 2576452, 3091742, 3710090, 4452108};
 
 int NearestInt(double number) { return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX)); }
 
@@ -56,7 +58,8 @@ void Take(std::map<int, int>& owned, int id, int count) {
 /// Null when the multiplier has no gauge.
 template <class Gauges>
 auto* FindGauge(Gauges& gauges, int times) {
-    const auto found = std::find_if(gauges.begin(), gauges.end(), [=](auto& gauge) { return gauge.scoreTimes == times; });
+    const auto found =
+        std::find_if(gauges.begin(), gauges.end(), [=](auto& gauge) { return gauge.scoreTimes == times; });
     return found == gauges.end() ? nullptr : &*found;
 }
 
@@ -70,13 +73,20 @@ SceneData* SceneData::New() {
     return player->Init() ? player : nullptr;
 }
 
+void SceneData::StartBigFishDay() {
+    bigFish_.appearTimes = 1;
+    bigFish_.occurred = 0;
+    bigFish_.secondScore = kLeastSecondScore + gDrawBelow(kMostSecondScore - kLeastSecondScore + 1);
+    setDelayResetBigFIshDate(false);
+}
+
 bool SceneData::Init() {
     fishTree_ = std::make_unique<b2DynamicTree>();
     extraValues_ = MRJson::NewObject();
     streak_.lastPlayed = gGetWHTime(NowMs());
     setGoldNum(kStartGold);
     setCashNum(0);
-    bigFish_.secondScore = kLeastSecondScore + static_cast<int>(lrand48() % (kMostSecondScore - kLeastSecondScore + 1));
+    StartBigFishDay();
 
     deviceId_ = mrCallJavaSimple("GetDeviceId", "");
     currentVersion_ = mrToInt(mrCallJavaSimple("CheckCurrentVersion", ""));

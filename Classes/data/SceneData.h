@@ -211,6 +211,8 @@ public:
 
     // The big fish.
 
+    /// Both of the day's are yet to come.
+    void StartBigFishDay();
     /// The countdown in seconds; -1 when none runs.
     int getBigFishComeTime() const { return bigFish_.comeTime; }
     void setBigFishComeTime(int seconds) { bigFish_.comeTime = seconds; }

@@ -8,9 +8,7 @@
 #include "core/HSStatic.h"
 #include "data/FishBase.h"
 #include "data/SceneData.h"
-
-/// A draw from 0 to `bound` - 1; 0, without a draw, when that range is empty.
-inline int gDrawBelow(int bound) { return bound > 0 ? static_cast<int>(lrand48() % bound) : 0; }
+#include "mirel/Luck.h"
 
 /// Sprites are drawn for the design width; this is their scale in the window.
 inline float gSeaScale() { return gStatic->getScreenW() / kDesignSize.width; }

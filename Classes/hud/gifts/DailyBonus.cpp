@@ -63,8 +63,8 @@ Node* NewDay(int day, const DayLook& look) {
     Node* gold = Put(item, Scaled(NewAmount("daily_bonus_gold_icon.png", reward.gold, 1.95f), 0.8f),
                      {w / 4, h / (reward.cash > 0 ? 4 : 5)}, kCentre, kZ);
     if (reward.cash > 0) {
-        Put(gold, NewAmount("daily_bonus_cash_icon.png", reward.cash, 1.9f), {gold->getWidth() / 2, 5 - gold->getHeight()},
-            kCentre, kZ);
+        Put(gold, NewAmount("daily_bonus_cash_icon.png", reward.cash, 1.9f),
+            {gold->getWidth() / 2, 5 - gold->getHeight()}, kCentre, kZ);
     }
 
     if (day == 1) Put(item, Frame("daily_bonus_decorate.png"), {5, h / 2}, kMiddleRight, kZ);
@@ -102,11 +102,7 @@ void DailyBonus::ResetBigFishDay() {
     if (player.getBigFishComeTime() != -1 || scene->getBigFishAppear() || scene->getBigFishReady()) {
         player.setDelayResetBigFIshDate(true);
     }
-    if (player.getDelayResetBigFIshDate()) return;
-
-    player.setBigFishAppearTimes(1);
-    player.setBigFishOccued(0);
-    player.setBigFishSecondScore(static_cast<int>(lrand48() % 5001) + 5000);
+    if (!player.getDelayResetBigFIshDate()) player.StartBigFishDay();
 }
 
 Node* DailyBonus::creatItems() {

@@ -144,7 +144,10 @@ void GameLayer::ShowBigFishGuide() {
     AddGuideHand(view);
     const Point beside = view->getPosition() + Point{view->getWidth() / 2, 0};
     if (Sprite* arrow = Put(this, Frame("bigfish_right.png"), beside, kCentre, kEffectZ, kGuideArrowTag)) {
-        gAddChild(arrow, Frame(Localized("bigfish_text")), {arrow->getWidth(), arrow->getHeight()}, kBottomLeft);
+        // The caption starts at the arrow's end, unless a narrow window would then cut it off.
+        Sprite* caption = Frame(Localized("bigfish_text"));
+        const float room = getWidth() - arrow->getBoundingBox().origin.x - (caption ? caption->getWidth() : 0);
+        gAddChild(arrow, caption, {std::min(arrow->getWidth(), room), arrow->getHeight()}, kBottomLeft);
     }
 }
 
@@ -164,10 +167,5 @@ void GameLayer::EndBigFish() {
     Schedule(&GameLayer::FishGroupCount, 1);
     gOpenScreen(this, UpdateBonus::New(hud_, player.getInOtherLayer(), kBonusBigFish));
 
-    if (player.getDelayResetBigFIshDate()) {
-        player.setBigFishAppearTimes(BigFish::kNoneYet);
-        player.setBigFishOccued(0);
-        player.setBigFishSecondScore(5000 + gDrawBelow(5001));
-        player.setDelayResetBigFIshDate(false);
-    }
+    if (player.getDelayResetBigFIshDate()) player.StartBigFishDay();
 }

@@ -9,6 +9,7 @@
 #include "base/Clock.h"
 #include "core/EventManager.h"
 #include "data/SceneData.h"
+#include "mirel/Luck.h"
 #include "widgets/NumNode.h"
 #include "widgets/Shorthand.h"
 
@@ -20,8 +21,6 @@ constexpr int kCounterMax = 999999;
 constexpr float kMostGoldShown = 1e9f;
 
 enum TorpedoStore { kFirstStored = 2, kSecondStored = 3, kBothStored = 4 };
-
-int RandomBelow(int limit) { return limit > 0 ? static_cast<int>(lrand48() % limit) : 0; }
 
 }  // namespace
 
@@ -145,13 +144,13 @@ int DropCoinLayer::PickDenomination() const {
     for (int i = 0; i < std::ssize(coinCounts_); ++i) {
         if (coinCounts_[i] > 0) inStock[kinds++] = i;
     }
-    return inStock[RandomBelow(kinds)];
+    return inStock[gDrawBelow(kinds)];
 }
 
 Point DropCoinLayer::AnywhereAtTop() const {
-    return {10 + RandomBelow(static_cast<int>(getWidth()) - 20), getHeight() - RandomBelow(20)};
+    return {10 + gDrawBelow(static_cast<int>(getWidth()) - 20), getHeight() - gDrawBelow(20)};
 }
 
 Point DropCoinLayer::MiddleAtTop() const {
-    return {getWidth() / 2 + RandomBelow(20), getHeight() - 15 - RandomBelow(20)};
+    return {getWidth() / 2 + gDrawBelow(20), getHeight() - 15 - gDrawBelow(20)};
 }
