@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -32,7 +33,7 @@ public:
     void setWallMs(std::int64_t wallMs) { wallMsAtZero_ += wallMs - getWallMs(); }
 
     double getSeconds() const override { return seconds_; }
-    std::int64_t getWallMs() const override { return wallMsAtZero_ + static_cast<std::int64_t>(seconds_ * 1000 + 0.5); }
+    std::int64_t getWallMs() const override { return wallMsAtZero_ + std::llround(seconds_ * 1000); }
 
 private:
     std::int64_t wallMsAtZero_;
