@@ -16,6 +16,7 @@ constexpr Color kTipsColor{255, 210, 0};
 constexpr Color kCodeColor{255, 0, 0};
 constexpr Color kHintColor{128, 118, 100};
 constexpr Size kInputArea{300, 40};
+constexpr Point kTypingInset{12, 6};
 constexpr float kWidestCode = 156;
 constexpr float kSpinnerScale = 0.6f;
 
@@ -69,6 +70,7 @@ void InvitationExchange::AddFriendSection(Node* title) {
     Node* area = Add(frame, ClippingNode::New(kInputArea), {w / 1.85f, h / 4.1f});
     codeField_ = TextField::New("", "default", 24);
     Put(area, NewButton(codeField_), {}, kBottomLeft, 0, kFieldTag)->setTouchRect({{}, kInputArea});
+    if (codeField_) codeField_->setPosition(kTypingInset);
     inputHint_ = Put(area, Caption("Please input invitation code", 20, kHintColor),
                      {kInputArea.width / 2.5f, kInputArea.height / 2});
 }

@@ -33,8 +33,10 @@ Node* InvitationLayer::Caption(const std::string& key, float size, Color color) 
 
 Node* InvitationLayer::CostDigits(const std::string& digits, float scale) {
     constexpr Size kCell{24, 24};
-    constexpr float kSmallPrint = 16;
-    return Scaled(OrEmpty(Digits(digits, "res/ui/font/greenNum.png", kCell)), scale * kSmallPrint / kCell.width);
+    constexpr Size kPlace{14, 18};
+    Node* label = OrEmpty(Digits(digits, "res/ui/font/greenNum.png", kCell));
+    label->setScale(scale * kPlace.width / kCell.width, scale * kPlace.height / kCell.height);
+    return label;
 }
 
 Node* InvitationLayer::NewSpinner(float scale) {
