@@ -1,4 +1,5 @@
 // What the detail of a recipe looks like.
+#include <algorithm>
 #include <iterator>
 
 #include "data/ItemIds.h"
@@ -119,6 +120,8 @@ void ExchangeShowLayer::AddBenefit(Node* board) const {
     constexpr float kMiddleDepth = 162;
     constexpr float kRight = 483;
     constexpr float kFishWidth = 133;
+    constexpr float kFishHeight = 90;
+    constexpr float kFishDepth = kMiddleDepth + 8;  // a fish swims high in its frame
 
     const int id = recipe_->getId();
     const bool trophy = id >= kTrophyTextId && !gIsOnceOnlyItem(id);
@@ -127,8 +130,8 @@ void ExchangeShowLayer::AddBenefit(Node* board) const {
 
     const Grid grid(board, kBoardDrawing);
     float left = 80;
-    if (Put(board, fish, grid.FromTop(left + kFishWidth / 2, kMiddleDepth))) {
-        fish->setScale(std::min(1.f, grid.X(kFishWidth) / fish->getWidth()));
+    if (Put(board, fish, grid.FromTop(left + kFishWidth / 2, kFishDepth))) {
+        fish->setScale(std::min({1.f, grid.X(kFishWidth) / fish->getWidth(), grid.Y(kFishHeight) / fish->getHeight()}));
         left += kFishWidth;
     }
     Put(board, SystemLabel(text, kRoundedFont, 20, kWhite, grid.Box(kRight - left, 0)),
