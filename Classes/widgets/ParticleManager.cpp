@@ -32,6 +32,7 @@ ParticleSystem* ParticleManager::GetParticle(const std::string& plist, float /*u
     ParticleSystem* particle = entry->GetParticle();
     particle->setMode(ParticleSystem::Mode::kRelative);
     particle->setScale(kParticleScale);
+    particle->setOpacity(255);  // its last user may have faded it
     return particle;
 }
 

@@ -9,6 +9,7 @@
 #include "base/Clock.h"
 #include "core/EventManager.h"
 #include "data/SceneData.h"
+#include "hud/TorpedoNode.h"
 #include "mirel/Luck.h"
 #include "widgets/NumNode.h"
 #include "widgets/Shorthand.h"
@@ -19,8 +20,6 @@ constexpr std::int64_t kDropIntervalMs = 200;
 constexpr int kCounterDigits = 6;
 constexpr int kCounterMax = 999999;
 constexpr float kMostGoldShown = 1e9f;
-
-enum TorpedoStore { kFirstStored = 2, kSecondStored = 3, kBothStored = 4 };
 
 }  // namespace
 
@@ -129,13 +128,13 @@ bool DropCoinLayer::DropOneOfEach(std::map<int, int>& items, const std::string& 
 
 void DropCoinLayer::DropTorpedoes() {
     const int store = Player().getTorpedoExsit(Player().getScoreTimes());
-    const auto dropOnce = [&](bool& pending, TorpedoStore alone, const char* name) {
-        if (!pending || (store != alone && store != kBothStored)) return;
+    const auto dropOnce = [&](bool& pending, TorpedoNode::Ready alone, const char* name) {
+        if (!pending || (store != alone && store != TorpedoNode::kBothReady)) return;
         pending = false;
         AddDoll(name, AnywhereAtTop());
     };
-    dropOnce(firstTorpedoPending_, kFirstStored, "drop_tin_fish");
-    dropOnce(secondTorpedoPending_, kSecondStored, "drop_tin_fish2");
+    dropOnce(firstTorpedoPending_, TorpedoNode::kFirstReady, "drop_tin_fish");
+    dropOnce(secondTorpedoPending_, TorpedoNode::kSecondReady, "drop_tin_fish2");
 }
 
 int DropCoinLayer::PickDenomination() const {
