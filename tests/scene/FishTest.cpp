@@ -96,7 +96,7 @@ TEST_F(FishTest, NetsCatchAsOftenAsTheFormulaSays) {
         const auto view = AddFish(c.kind);
         Fish* fish = view->getFish();
 
-        int caught = 0;
+        double caught = 0;
         for (int net = 0; net < kNets; ++net) {
             caught += fish->JudgeCapture(c.cannon, sea().getStateBase());
             fish->Init(fish->getPath(), 0);
@@ -106,9 +106,12 @@ TEST_F(FishTest, NetsCatchAsOftenAsTheFormulaSays) {
         const double ease = fish->getFishBase()->getCatchDifficulty();
         double rate = 3e6 / (c.gold + 3e6) * hook.gold * ease / (fish->getFishBase()->getGold() * hook.power);
         if (c.buffPhase % 2 == 0) rate = std::min(rate + 0.25, 3 * rate) / ease;
-        // The roll is a whole percentage, and one that equals the rate catches too.
-        const double chance = rate >= 1 ? 1 : std::floor(rate * c.odds * 100 + 1) / 100;
-        EXPECT_NEAR(caught, chance * kNets, 3.5 * std::sqrt(kNets * chance * (1 - chance)))
+        // The roll is a whole percentage, and one that equals the rate catches too; rounding decides whether it does.
+        const auto expected = [&](double rounding) {
+            const double chance = rate >= 1 ? 1 : std::floor(rate * c.odds * 100 + rounding + 1) / 100;
+            return testing::DoubleNear(chance * kNets, 3.5 * std::sqrt(kNets * chance * (1 - chance)));
+        };
+        EXPECT_THAT(caught, testing::AnyOf(expected(-1e-4), expected(1e-4)))
             << c.kind << " at x" << c.multiplier << " in phase " << c.buffPhase;
     }
 }
