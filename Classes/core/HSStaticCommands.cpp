@@ -1,6 +1,6 @@
 // The commands that the host sends: payments, gifts, sensor samples and the like.
 
-#include <cstdlib>
+#include <string_view>
 #include <utility>
 
 #include "base/Log.h"
@@ -10,6 +10,7 @@
 #include "data/ItemIds.h"
 #include "data/SceneData.h"
 #include "mirel/JavaBridge.h"
+#include "mirel/Luck.h"
 #include "mirel/MRJson.h"
 #include "mirel/Strings.h"
 
@@ -23,6 +24,9 @@ constexpr Reward kSeaKingGift{.gold = 5000, .cash = 200};
 constexpr int kSeaKingDoll = 80003;
 constexpr int kSeaKingDolls = 10;
 
+constexpr std::string_view kDollWord = "doll_";
+constexpr std::string_view kCollectWord = "c_";
+
 constexpr int kLoadingRequested = 2;
 constexpr int kMostSmsOrders = 20;
 
@@ -34,12 +38,12 @@ const MRJson* Arguments(const std::string& text, int needed) {
 
 /// Credits a gift, and gives the kind that its popup shows.
 std::string CreditAward(const std::string& kind, int count) {
-    const auto mentions = [&kind](const char* word) { return kind.find(word) != std::string::npos; };
+    const auto mentions = [&kind](std::string_view word) { return kind.find(word) != std::string::npos; };
     if (mentions("coins")) {
         Player().Credit({.gold = count});
-    } else if (mentions("doll_")) {
-        int number = mrToInt(kind.substr(5));
-        if (number == 0) number = static_cast<int>(lrand48() % kDollKinds) + 1;
+    } else if (mentions(kDollWord)) {
+        int number = mrToInt(kind.substr(kDollWord.size()));
+        if (number == 0) number = gDrawBelow(kDollKinds) + 1;
         const int doll = static_cast<int>(kFirstDoll - 1LL + number);
         Player().AddDoll(doll, count);
         return mrFormat("doll_%d", doll);
@@ -51,8 +55,8 @@ std::string CreditAward(const std::string& kind, int count) {
     } else if (mentions("haiwang")) {
         Player().Credit(kSeaKingGift);
         Player().AddDoll(kSeaKingDoll, kSeaKingDolls);
-    } else if (mentions("c_")) {
-        return "collect_" + kind.substr(2);  // only shown
+    } else if (mentions(kCollectWord)) {
+        return "collect_" + kind.substr(kCollectWord.size());  // only shown
     }
     return kind;
 }

@@ -35,6 +35,9 @@ void HSStatic::hide_exchange_layer() {
 }
 
 void HSStatic::keyBackClicked() {
+    // While the start-up scene waits for an update, the fishing scene is on the stack but not yet on the screen.
+    if (layerStack_.empty() || !layerStack_.getObjectAtIndex(0)->isRunning()) return;
+
     for (unsigned position = layerStack_.count(); position-- > 0;) {
         if (position >= layerStack_.count()) continue;  // a screen above has closed more than itself
         const Retained<BaseLayer> layer = layerStack_.getObjectAtIndex(position);

@@ -26,9 +26,10 @@ constexpr int kUpToDate = 3;
 constexpr const char* kSplashPictures[] = {"iphone01.jpg", "iphone03.jpg"};
 constexpr char kSplashFont[] = "Default";
 constexpr float kSplashFontSize = 30;
-constexpr int kPercentPerStage = 10;
 
 }  // namespace
+
+LogoLayer::LogoLayer() = default;
 
 LogoLayer::~LogoLayer() {
     if (gameScene_) gameScene_->Cleanup();  // it never ran, and its waiting actions would keep it alive
@@ -52,15 +53,15 @@ void LogoLayer::Update() {
     HSStatic::InitGameData();
     if (!gStatic) return Director::Get().End(EXIT_FAILURE);
 
-    gameScene_ = GameLayer::scene();
+    CheckGameUpdate(GameLayer::scene());
+}
+
+void LogoLayer::CheckGameUpdate(Scene* gameScene) {
+    gameScene_ = gameScene;
     if (!gameScene_) {
         ShowMessageBox("Haul Shoal cannot start", "The fishing scene could not be built from the game's pictures.");
         return Director::Get().End(EXIT_FAILURE);
     }
-    CheckGameUpdate();
-}
-
-void LogoLayer::CheckGameUpdate() {
     Events().Register(kEventUpdateResult, this, &LogoLayer::EventCallback);
     Schedule(&LogoLayer::UpdateCommand, kCommandInterval);
     if (mrCallJavaSimple("CheckGameUpdate") != kUpdatingHost) EnterGame();
@@ -86,6 +87,12 @@ void LogoLayer::EventCallback(Event* event) {
     } else {
         Director::Get().End();
     }
+}
+
+void LogoLayer::onExit() {
+    // The program ends before the game was entered, and the host's commands may have credited a purchase meanwhile.
+    if (gameScene_) gStatic->SaveData();
+    Layer::onExit();
 }
 
 void LogoLayer::EnterGame() {
@@ -116,9 +123,7 @@ void LogoLayer::UpdateLogo() {
 void LogoLayer::LoadRes() {
     if (!splash_.loadingLayer) return;
 
-    splash_.percent += kPercentPerStage;
-    if (splash_.percentLabel) splash_.percentLabel->setText(mrFormat("%d %%", splash_.percent));
-    if (splash_.percent < 100) return;
-    splash_.loadingLayer = nullptr;
-    CheckGameUpdate();
+    const int percent = GameLayer::LoadSheet(splash_.sheetsLoaded++);
+    if (splash_.percentLabel) splash_.percentLabel->setText(mrFormat("%d %%", percent));
+    if (percent == 100) CheckGameUpdate(std::exchange(splash_.loadingLayer, nullptr)->BuildScene());
 }

@@ -4,6 +4,7 @@
 #include "nodes/Layer.h"
 
 class Event;
+class GameLayer;
 
 /// The start-up scene. Behind the loading picture it builds the game-wide state and the fishing scene, then asks the
 /// host whether an update is due, and enters the game, offers the update or quits by the answer.
@@ -12,6 +13,7 @@ public:
     /// Stored turned a quarter clockwise.
     static constexpr char kLoadingPicture[] = "Default_Loading.png";
 
+    LogoLayer();
     ~LogoLayer() override;
 
     static Scene* scene();
@@ -21,6 +23,7 @@ public:
     void Update();
     void UpdateCommand();
     void EventCallback(Event* event);
+    void onExit() override;
 
     // A splash sequence with a staged load. Nothing schedules it.
     void UpdateLogo();
@@ -28,14 +31,14 @@ public:
 
 private:
     struct Splash {
-        Retained<Layer> loadingLayer;
+        Retained<GameLayer> loadingLayer;
         Retained<Node> page;
         Retained<Label> percentLabel;
         int step = 0;
-        int percent = 0;
+        int sheetsLoaded = 0;
     };
 
-    void CheckGameUpdate();
+    void CheckGameUpdate(Scene* gameScene);
     void EnterGame();
     void EnterGameWithMusic();
 

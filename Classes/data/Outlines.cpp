@@ -69,11 +69,15 @@ Vertices FindOutline(std::string_view name) {
     return kUnknownOutline;
 }
 
+/// Nets have their full size in a window this wide. In a narrower one they shrink as if drawn for `kNarrowNetWidth`.
+constexpr float kWideWindow = 1024;
+constexpr float kNarrowNetWidth = 1280;
+
 /// Outlines grow with the window exactly as their pictures do.
 float OutlineScale(const std::string& name) {
     const float width = gStatic->getScreenW();
     if (name.find("fish_") != std::string::npos) return width / kDesignSize.width;
-    if (name.find("net_") != std::string::npos) return width < 1024 ? width / 1280 : width / 1024;
+    if (name.find("net_") != std::string::npos) return width / (width < kWideWindow ? kNarrowNetWidth : kWideWindow);
     return 1;
 }
 

@@ -41,6 +41,7 @@ public:
     static MRJson* const json_null;
 
     explicit MRJson(_MRJsonType type);
+    ~MRJson() override { Reset(); }
 
     /// An empty value of the kind.
     static MRJson* New(_MRJsonType type);
@@ -161,6 +162,7 @@ private:
     static MRJson* ValueOf(const std::string& text) { return NewString(text); }
     static MRJson* ValueOf(MRJson* value) { return value; }
 
+    void Reset() { held_ = nullptr; }
     bool Expect(_MRJsonType type) const;
     const MRJson* Require(const std::string& key) const;
     Array* AsArray() const;

@@ -68,11 +68,17 @@ GameLayer::GameLayer(int touchPriority) : BaseLayer(touchPriority) {}
 
 GameLayer::~GameLayer() = default;
 
-Scene* GameLayer::scene() {
-    auto* layer = Create<GameLayer>(gStatic->NewTouchProity());
-    if (!layer->Init()) return nullptr;
+Scene* GameLayer::scene() { return Create<GameLayer>(gStatic->NewTouchProity())->BuildScene(); }
+
+int GameLayer::LoadSheet(int index) {
+    ResManager::AddSpriteCache(mrFormat("res/texture/%s.plist", kSheets[index]));
+    return (index + 1) * 100 / static_cast<int>(std::size(kSheets));
+}
+
+Scene* GameLayer::BuildScene() {
+    if (!Init()) return nullptr;
     Scene* scene = Scene::New();
-    gAddChild(scene, layer, {0, 0}, kBottomLeft);
+    gAddChild(scene, this, {0, 0}, kBottomLeft);
     return scene;
 }
 
@@ -86,7 +92,7 @@ bool GameLayer::Init() {
     bigFish_.threshold =
         kLowestBigFishScore + (Player().getHaveBigFishGuide() ? gDrawBelow(kLowestBigFishScore + 1) : 0);
 
-    for (const char* sheet : kSheets) ResManager::AddSpriteCache(mrFormat("res/texture/%s.plist", sheet));
+    for (int sheet = 0; sheet < std::ssize(kSheets); ++sheet) LoadSheet(sheet);
     CreateBackImageNames();
     ChangeBackground();
     CheckBackgroundGold(gStatic->getLastLogin());

@@ -27,6 +27,10 @@ public:
 
     /// A scene that holds a new layer; null when it cannot be built.
     static Scene* scene();
+    /// The same in stages: the sheets from 0 on, until the result is 100 per cent, and then the scene around a new
+    /// layer.
+    static int LoadSheet(int index);
+    Scene* BuildScene();
 
     void StartGame();
     bool getStart() const { return started_; }

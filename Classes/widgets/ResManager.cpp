@@ -7,6 +7,11 @@
 #include "render/SpriteFrame.h"
 #include "render/Texture.h"
 
+ResManager* ResManager::New() {
+    auto* manager = Create<ResManager>();
+    return manager->Init() ? manager : nullptr;
+}
+
 std::string ResManager::GetPath(const std::string& name) { return files::FullPath(name); }
 
 bool ResManager::AddSpriteCache(const std::string& plist) { return FrameCache::Get().AddSheet(plist); }

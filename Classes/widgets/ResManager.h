@@ -7,7 +7,8 @@
 /// Makes sprites, frames and particles from the resources of the package. Whatever cannot be made is null.
 class ResManager : public Object {
 public:
-    static ResManager* New() { return Create<ResManager>(); }
+    static ResManager* New();
+    bool Init() { return true; }
 
     static std::string GetPath(const std::string& name);
 

@@ -6,6 +6,12 @@
 #include "widgets/ClippingNode.h"
 #include "widgets/WHCountDownTimer.h"
 
+namespace {
+
+constexpr float kTickSeconds = 1;
+
+}  // namespace
+
 WHLayer::~WHLayer() { TextureCache::Get().DropUnused(); }
 
 void WHLayer::InitTouchArea(Size size, int priority, bool swallows) {
@@ -38,7 +44,7 @@ void WHLayer::unclaimTouch(const Touch& touch) { TouchDispatcher::Get().Unclaim(
 
 void WHLayer::registerCountDownTimer(WHCountDownTimer* timer) {
     if (!countDownTimers_) countDownTimers_ = CreateRetained<ObjectArray<WHCountDownTimer*>>();
-    if (countDownTimers_->empty()) Schedule(&WHLayer::onCountDownTick, 1);
+    if (countDownTimers_->empty()) Schedule(&WHLayer::onCountDownTick, kTickSeconds);
     countDownTimers_->addObject(timer);
 }
 

@@ -63,7 +63,8 @@ TEST_F(StartUp, TheUpdateResultDecidesWhatFollows) {
         const char* result;
         bool running, inGame;
     };
-    for (const Case& c : {Case{"garbage", true, false}, {"[3]", true, true}, {"[4]", false, false}, {"[]", false, false}}) {
+    for (const Case& c :
+         {Case{"garbage", true, false}, {"[3]", true, true}, {"[4]", false, false}, {"[]", false, false}}) {
         SCOPED_TRACE(c.result);
         LaunchWithUpdateResult(c.result);
         EXPECT_EQ(stage.isRunning(), c.running);
@@ -90,6 +91,22 @@ TEST_F(StartUp, CancellingAnOptionalUpdateEntersTheGameWithWhatWasBoughtMeanwhil
     EXPECT_EQ(Player().getGoldNum(), 1000);
 }
 
+TEST_F(StartUp, CashBoughtOnTheUpdateScreenSurvivesQuittingThere) {
+    LaunchWithUpdateResult(R"([1,"Bigger fish",""])");
+    HSStatic::CallMainThread("AddCash", "[7]");
+    stage.Wait(0.2);
+    Press("update_game_cancel_en.png");
+    Director::Get().Shutdown();
+    EXPECT_EQ(MRJson::Decode(ReadSave("sd.sd"))->GetInt("cash_num"), 7);
+}
+
+TEST_F(StartUp, TheBackKeyDoesNotReachTheGameBehindTheUpdateScreen) {
+    LaunchWithUpdateResult(R"([2,"Bigger fish",""])");
+    const unsigned screens = gStatic->getLayerStack().count();
+    stage.PressBack();
+    EXPECT_EQ(gStatic->getLayerStack().count(), screens);
+}
+
 TEST_F(StartUp, TheBackgroundSavesAndSilencesAndTheForegroundResumes) {
     ASSERT_TRUE(stage.Launch(game));
     stage.Background();  // before there is anything to save
@@ -103,7 +120,8 @@ TEST_F(StartUp, TheBackgroundSavesAndSilencesAndTheForegroundResumes) {
     EXPECT_EQ(audio::getMusicName(), "");
     stage.Foreground();
     EXPECT_NE(audio::getMusicName(), "");
-    EXPECT_THAT(log->heard, ElementsAre(testing::Pair(kEventEnterBackground, 0), testing::Pair(kEventEnterForeground, 0)));
+    EXPECT_THAT(log->heard,
+                ElementsAre(testing::Pair(kEventEnterBackground, 0), testing::Pair(kEventEnterForeground, 0)));
 }
 
 TEST_F(StartUp, ShuttingDownLeavesNoObjectBehind) {
