@@ -2,6 +2,18 @@
 
 #include "hud/Pieces.h"
 
+namespace {
+
+void CashIconMoveCallBack(Node* icon, RewardTicket cash, const std::function<void()>& arrived) {
+    Player().Redeem(cash);
+    if (arrived) arrived();
+    icon->RemoveFromParent();
+}
+
+void CashNumFadeOutCallBack(Node* number) { number->RemoveFromParent(); }
+
+}  // namespace
+
 Action gRocking(float degrees, int swings) {
     return Forever(Sequence(Repeat(Sequence(RotateTo(0.1f, degrees), RotateTo(0.1f, -degrees)), swings), Delay(1)));
 }
@@ -16,15 +28,14 @@ void gFlyInCash(Node* parent, int amount, const CashFlight& flight, std::functio
     constexpr float kSeconds = 1;
     constexpr int kZ = 10;
 
-    const auto credit = [ticket = Player().Promise({.cash = amount}), arrived = std::move(arrived)] {
-        Player().Redeem(ticket);
-        if (arrived) arrived();
+    const auto land = [cash = Player().Promise({.cash = amount}), arrived = std::move(arrived)](Node* icon) {
+        CashIconMoveCallBack(icon, cash, arrived);
     };
     Node* icon = Put(parent, Scaled(Piece("daily_bonus_cash_icon.png"), flight.iconScale), flight.from, kCentre, kZ);
     icon->Run(Sequence(gSpinIntoPurse(kSeconds, flight.purseRight > 0 ? flight.purseRight : parent->getWidth()),
-                       Call(parent, credit), RemoveSelf()));
+                       CallWithNode(parent, land)));
 
     if (Node* number = Put(parent, GoldDigits(mrFormat(":%d", amount)), flight.from + Point{50, 0}, kCentre, kZ)) {
-        number->Run(Sequence(FadeOut(kSeconds), RemoveSelf()));
+        number->Run(Sequence(FadeOut(kSeconds), CallWithNode(parent, CashNumFadeOutCallBack)));
     }
 }

@@ -31,6 +31,8 @@ public:
 
     /// The player has touched the back of `card`.
     void Pick(Poker* card);
+    /// A card that was not picked has faded.
+    void ActionCallback(Node* card) { RemoveChild(card); }
 
     void onEnter() override;
     bool TouchBegan(const Touch& touch) override;

@@ -55,8 +55,8 @@ Poker* Poker::New(const _GiftItem& gift, OpenBoxLayer* layer) {
 bool Poker::Init(OpenBoxLayer* layer) {
     layer_ = layer;
     const bool ownedDoll = !gift_ && Player().GetCollectedDollNum(dollItem_.id) > 0;
-    const Node* face = Put(this, Piece(ownedDoll ? "boxshop_card_sliver_face.png" : "boxshop_card_gold_face.png"), {0, 0},
-                           kBottomLeft, -1, kFaceTag);
+    const Node* face = Put(this, Piece(ownedDoll ? "boxshop_card_sliver_face.png" : "boxshop_card_gold_face.png"),
+                           {0, 0}, kBottomLeft, -1, kFaceTag);
     setContentSize(face->getContentSize());
 
     Node* back = FrameButton("boxshop_card_back.png", "boxshop_card_back_down.png", layer->getTouchProity() - 5, this,
@@ -146,5 +146,5 @@ void Poker::TouchCallback(Object* /*sender*/) {
 
 void Poker::PerformCancel() {
     FadeOutParts(this, kTurnSeconds);
-    Run(Sequence(Delay(kTurnSeconds), RemoveSelf()));
+    Run(Sequence(Delay(kTurnSeconds), Call(layer_.get(), &OpenBoxLayer::ActionCallback)));
 }

@@ -27,9 +27,19 @@ float AngleOnCircle(Point spoke, float radius) {
 
 }  // namespace
 
-Path::Path(PathBase* base, Point offset) : base_(base), offset_(offset) { Reset(); }
+Path::Path(Point offset) : offset_(offset) {}
 
-Path* Path::New(PathBase* base, Point offset) { return base ? Create<Path>(base, offset) : nullptr; }
+Path* Path::New(PathBase* base, Point offset) {
+    auto* path = Create<Path>(offset);
+    return path->Init(base) ? path : nullptr;
+}
+
+bool Path::Init(PathBase* base) {
+    if (!base) return false;
+    base_ = base;
+    Reset();
+    return true;
+}
 
 void Path::Reset() {
     curPos_ = base_->getStartPos() + offset_;

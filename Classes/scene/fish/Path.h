@@ -8,7 +8,7 @@ class PathItem;
 /// One swimmer's place on a track. Tracks are shared; each cursor runs a copy of its own, displaced by its offset.
 class Path : public Object {
 public:
-    Path(PathBase* base, Point offset);
+    explicit Path(Point offset);
 
     /// Null for a null track.
     static Path* New(PathBase* base, Point offset);
@@ -30,6 +30,7 @@ public:
     Point getOffset() const { return offset_; }
 
 private:
+    bool Init(PathBase* base);
     void EnterSegment(int index);
     void StepStraight(const PathItem& line, float distance);
     /// `turn` is 1 for counter-clockwise and -1 for clockwise.
