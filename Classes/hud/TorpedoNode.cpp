@@ -61,7 +61,7 @@ bool TorpedoNode::AddHalf(Half& half, int tag, float rotation) {
     return true;
 }
 
-bool TorpedoNode::isChargingRed() const { return Player().getPowState(times_) == 1; }
+bool TorpedoNode::isChargingRed() const { return Player().getPowState(times_) == kChargingRed; }
 
 const TorpedoNode::Half& TorpedoNode::getChargingHalf() const { return isChargingRed() ? red_ : blue_; }
 
@@ -156,9 +156,7 @@ void TorpedoNode::NewParticle() {
     particle_ = PooledParticle("res/particle/torpedo_particle.plist");
 }
 
-void TorpedoNode::RemoveParticle() {
-particle_.Reset();
-}
+void TorpedoNode::RemoveParticle() { particle_.Reset(); }
 
 Sprite* TorpedoNode::NewLightning() {
     Sprite* lightning = Piece("powerlight_1.png");

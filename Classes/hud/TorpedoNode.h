@@ -10,7 +10,9 @@
 class TorpedoNode : public Node {
 public:
     /// The values of `SceneData::getTorpedoExsit`.
-    enum Ready { kFirstReady = 2, kSecondReady = 3, kBothReady = 4 };
+    enum Ready { kNoneReady = 1, kFirstReady = 2, kSecondReady = 3, kBothReady = 4 };
+    /// The values of `SceneData::getPowState`.
+    enum Charging { kChargingRed = 1, kChargingBlue = 2 };
 
     explicit TorpedoNode(ScoreTimes times) : times_(times) {}
 

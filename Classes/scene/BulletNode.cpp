@@ -5,7 +5,7 @@
 #include "widgets/Shorthand.h"
 
 BulletNode* BulletNode::New(Point start, float radians, int level) {
-    const bool ice = Player().getIsUsingIce() == 1;
+    const bool ice = gIsUsingIce();
     auto* bullet = Create<BulletNode>();
     if (!bullet->Init(mrFormat(ice ? "ice_bullet_%d.png" : "paodan_%d.png", level), start, radians)) return nullptr;
 

@@ -1,4 +1,4 @@
-// The small measures that the whole fishing scene shares.
+// The small measures that the fishing scene and its display share.
 #pragma once
 
 #include <algorithm>
@@ -8,7 +8,22 @@
 #include "core/HSStatic.h"
 #include "data/FishBase.h"
 #include "data/SceneData.h"
+#include "input/Touch.h"
 #include "mirel/Luck.h"
+#include "nodes/Node.h"
+
+/// Less than a shot of the usual cannon.
+inline constexpr int kBrokeGold = 7;
+inline constexpr int kIceTrialSeconds = 900;
+/// The chest that the mermaid and the big fish drop.
+inline constexpr int kRichChest = 40004;
+
+inline bool gIsUsingIce() { return Player().getIsUsingIce() == 1; }
+
+/// Whether the touch lies in the bounding box of `node`, which must have a parent.
+inline bool gIsTouched(const Node* node, const Touch& touch) {
+    return node->getBoundingBox().Contains(node->getParent()->ToLocal(touch.location));
+}
 
 /// Sprites are drawn for the design width; this is their scale in the window.
 inline float gSeaScale() { return gStatic->getScreenW() / kDesignSize.width; }

@@ -1,3 +1,4 @@
+#include "data/ItemIds.h"
 #include "scene/SeaTest.h"
 
 namespace {
@@ -33,6 +34,16 @@ TEST_F(EconomyTest, APlayerWhoCannotPayGetsASmallerCannonAndThenTheSingleMultipl
     Player().setGoldNum(7);
     EXPECT_TRUE(Play("tap 300 400 \n expect cannon 3 \n wait 1 \n tap 300 400 \n expect gold 1"));
     EXPECT_TRUE(Play("wait 1 \n tap 300 400 \n wait 2 \n expect multiplier 1 \n expect shots 1"));
+}
+
+TEST_F(EconomyTest, TheEndOfATrialLeavesTheIceCannonToItsOwner) {
+    Player().AddTool(kIceCannonItem, 1);
+    Player().setCanUseIce(1);
+    Player().setTryingIceTime(900);
+    sea().StartIceTrialTimer();
+    EXPECT_TRUE(Play("wait 3 \n expect top GameLayer"));
+    EXPECT_EQ(Player().getTryingIceTime(), -1);
+    EXPECT_EQ(Player().getCanUseIce(), 1);
 }
 
 TEST_F(EconomyTest, AdvertsBeginAtLevelFiveAndComeInTurns) {

@@ -1,10 +1,9 @@
 #include "hud/cards/CardDeck.h"
 
-#include <cstdlib>
-
 #include "core/HSStatic.h"
 #include "data/ItemIds.h"
 #include "data/SceneData.h"
+#include "mirel/Luck.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ template <class Item>
 Item TakeByWeight(std::vector<Item>& items) {
     long total = 0;
     for (const Item& item : items) total += item.percent;
-    const long mark = total > 0 ? lrand48() % total : 0;
+    const long mark = gDrawBelow(total);
 
     std::size_t index = 0;
     for (long sum = items[0].percent; sum < mark && index + 1 < items.size();) sum += items[++index].percent;
@@ -35,7 +34,7 @@ TreasureDeck::TreasureDeck(std::vector<_GiftItem> gifts, std::vector<_DollItem> 
 std::optional<CardPrize> TreasureDeck::Draw() {
     if (gifts_.empty() && dolls_.empty()) return std::nullopt;
 
-    const bool dollRolled = lrand48() % 10000 > 9000;
+    const bool dollRolled = gDrawBelow(10000) > 9000;
     if (gifts_.empty() || (dollRolled && !dolls_.empty())) return GetRandomDoll();
     return GetRandomGift();
 }
@@ -55,5 +54,5 @@ _DollItem LevelUpDeck::GetRandomDoll() {
     constexpr int kOwnedCards = 4;
     const bool takeOwned = (drawn_++ < kOwnedCards && !owned_.empty()) || missing_.empty();
     std::vector<int>& dolls = takeOwned ? owned_ : missing_;
-    return {.id = TakeAt(dolls, static_cast<std::size_t>(lrand48()) % dolls.size())};
+    return {.id = TakeAt(dolls, gDrawBelow(std::ssize(dolls)))};
 }

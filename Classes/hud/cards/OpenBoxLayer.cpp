@@ -1,7 +1,5 @@
 #include "hud/cards/OpenBoxLayer.h"
 
-#include <cstdlib>
-
 #include "data/GlobalData.h"
 #include "hud/GameUI.h"
 #include "hud/Motions.h"
@@ -9,6 +7,7 @@
 #include "hud/PlayFlow.h"
 #include "hud/cards/Poker.h"
 #include "scene/GameLayer.h"
+#include "scene/Rules.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ void OpenBoxLayer::onEnter() {
 // The box.
 
 void OpenBoxLayer::AddTreasureBox(Point position, int boxId, Size size) {
-    shownBoxId_ = boxId == kDiaryBoxId ? 40004 : boxId;
+    shownBoxId_ = boxId == kDiaryBoxId ? kRichChest : boxId;
     Node* box = Put(this, Piece(mrFormat("boxshop_open_%d.png", shownBoxId_)), position, kCentre, 1, kBoxTag);
     if (box->getHeight() > 0) box->setScale(size.height / box->getHeight());
 }
@@ -86,7 +85,8 @@ void OpenBoxLayer::AddLevelUpBox() {
     light->Run(Sequence(MoveTo(kBoxMoveSeconds, getCentre()), Call(this, &OpenBoxLayer::MoveBoxCallback)));
 
     const auto [w, h] = light->getContentSize();
-    Node* box = FrameButton("box.png", "", getTouchProity() - kButtonLead, this, &OpenBoxLayer::LevelUpBoxButtonCallback);
+    Node* box =
+        FrameButton("box.png", "", getTouchProity() - kButtonLead, this, &OpenBoxLayer::LevelUpBoxButtonCallback);
     if (Put(light, Scaled(box, kLevelUpBoxScale), {w / 2 + w * 15 / 302, h / 2}, kCentre, 0, kLevelUpBoxTag)) {
         box->setAnchor({w * 200 / 302 / box->getWidth(), 1 - h * 117 / 240 / box->getHeight()});
     } else {
@@ -119,7 +119,8 @@ void OpenBoxLayer::BoxMoveCallback(Node* box) {
         table_.rowY = opened->getY() - opened->getHeight() / 2;
     } else {
         box->RemoveChildByTag(kLevelUpBoxTag);
-        Put(box, Scaled(Piece("box_open.png"), kLevelUpBoxScale), box->getCentre() + Point{5, 5}, kCentre, 0, kLevelUpBoxTag)
+        Put(box, Scaled(Piece("box_open.png"), kLevelUpBoxScale), box->getCentre() + Point{5, 5}, kCentre, 0,
+            kLevelUpBoxTag)
             ->setAnchor({179.0f / 357, 69.0f / 169});
         table_.rowY = box->getY() - box->getHeight() / 3;
     }
@@ -174,8 +175,8 @@ void OpenBoxLayer::UpdateShuffleCard() {
 
 /// No card keeps its place.
 void OpenBoxLayer::SwapHomes() {
-    for (std::size_t last = table_.homes.size() - 1; last > 0; --last) {
-        std::swap(table_.homes[last], table_.homes[static_cast<std::size_t>(lrand48()) % last]);
+    for (int last = static_cast<int>(table_.homes.size()) - 1; last > 0; --last) {
+        std::swap(table_.homes[last], table_.homes[gDrawBelow(last)]);
     }
 }
 
@@ -228,13 +229,15 @@ void OpenBoxLayer::OkButtonCallback(Object* /*sender*/) {
 /// Moves the card to the scene, where it looks the same, and lets its face fade from around the prize.
 void OpenBoxLayer::HandOver(Poker* card) {
     scene_->setPokerScale({getScaleX(), getScaleY()});
-    if (const Node* content = card->getContent()) scene_->setContentPos(scene_->ToLocal(card->ToWorld(content->getPosition())));
+    if (const Node* content = card->getContent())
+        scene_->setContentPos(scene_->ToLocal(card->ToWorld(content->getPosition())));
 
     card->setPosition(scene_->ToLocal(ToWorld(card->getPosition())));
     card->setScale(getScaleX(), getScaleY());
     scene_->AddChild(card, kEffectZ);
 
     scene_->setPokerAni(GameLayer::kHandingOverCard);
-    card->getChildByTag(Poker::kFaceTag)
-        ->Run(Sequence(FadeOut(0.5f), Call(scene_, [scene = scene_, card] { scene->PokerAnimationCallback(card); })));
+    card->getChildByTag(Poker::kFaceTag)->Run(Sequence(FadeOut(0.5f), Call(scene_, [scene = scene_, card] {
+                                                           scene->PokerAnimationCallback(card);
+                                                       })));
 }

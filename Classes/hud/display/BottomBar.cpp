@@ -3,6 +3,7 @@
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
 #include "hud/TorpedoNode.h"
+#include "scene/Rules.h"
 #include "widgets/NumNode.h"
 
 using namespace bottom_bar_tag;
@@ -101,7 +102,7 @@ bool GameUI::AddPurse(Node* bar) {
     if (!foreground || !pile || !row) return false;
 
     const auto [w, h, sx, sy] = Measures(bar);
-    const int gold = std::min(static_cast<int>(Player().getGoldNum()), kMostGoldShown);
+    const int gold = std::min(gWholeGold(), kMostGoldShown);
     counters_.fullPilePosition = {8, foreground->getHeight() * 33 / 86 - 3};
     Put(bar, foreground, {0, 0}, kBottomLeft, 3);
     Put(bar, NumNode::New({184 * sx, 27 * sy}, 6, gold), {24 * sx, 5 * h / 110}, kBottomLeft, 4, kGoldCounter);

@@ -6,6 +6,7 @@
 #include "hud/PlayFlow.h"
 #include "hud/diary/DiaryLayer.h"
 #include "scene/GameLayer.h"
+#include "scene/Rules.h"
 #include "screens/exchange/ExchangeLayer.h"
 #include "screens/exchange/ExchangeShowLayer.h"
 #include "screens/menu/MainMenu.h"
@@ -59,8 +60,7 @@ void GameUI::OpenShop(bool onPromotion) {
         if (onPromotion) shop->ShowPage(kMallPagePromotion);
     }
 
-    constexpr float kNearlyBroke = 7;
-    if (Player().getGoldNum() < kNearlyBroke) RemoveMallBubble();
+    if (gWholeGold() < kBrokeGold) RemoveMallBubble();
 }
 
 void GameUI::OpenExchange() {

@@ -1,30 +1,30 @@
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
 #include "hud/guides/IceCannonGuiderLayer.h"
+#include "scene/Rules.h"
 #include "widgets/PooledParticle.h"
 
 using namespace bottom_bar_tag;
 
 namespace {
 
-bool IsUsingIce() { return Player().getIsUsingIce() == 1; }
-
 Action CannonAnimation(bool ice, int level, const std::string& action) {
     const std::string name = mrFormat(ice ? "Icecannon_%d_%s" : "cannon_%d_%s", level, action.c_str());
-    return Animate(CachedAnimation(name, mrFormat(ice ? "cannon_ice_%d_" : "cannon_%d_", level), action == "stop" ? 1 : 5));
+    return Animate(
+        CachedAnimation(name, mrFormat(ice ? "cannon_ice_%d_" : "cannon_%d_", level), action == "stop" ? 1 : 5));
 }
 
 }  // namespace
 
 Node* GameUI::GetCannon() {
-    const bool ice = IsUsingIce();
+    const bool ice = gIsUsingIce();
     for (const int tag : {kCannon, kNormalLight, kIceCannon, kIceLight}) {
         if (Node* node = FindInBottomBar(tag)) node->setVisible(ice == (tag == kIceCannon || tag == kIceLight));
     }
     return FindInBottomBar(ice ? kIceCannon : kCannon);
 }
 
-Node* GameUI::GetTheOtherCannon() const { return FindInBottomBar(IsUsingIce() ? kCannon : kIceCannon); }
+Node* GameUI::GetTheOtherCannon() const { return FindInBottomBar(gIsUsingIce() ? kCannon : kIceCannon); }
 
 void GameUI::SetCannonBtnVisible(bool visible) {
     for (const int tag : {kMinus, kPlus}) {
@@ -32,7 +32,9 @@ void GameUI::SetCannonBtnVisible(bool visible) {
     }
 }
 
-void GameUI::PulseLight(Node* light) { light->Run(Sequence(FadeIn(0.5f), FadeOut(0.5f), Call(this, &GameUI::LightMove))); }
+void GameUI::PulseLight(Node* light) {
+    light->Run(Sequence(FadeIn(0.5f), FadeOut(0.5f), Call(this, &GameUI::LightMove)));
+}
 
 /// A light climbs behind its cannon in three steps and starts again.
 void GameUI::LightMove(Node* light) {
@@ -53,8 +55,8 @@ void GameUI::SetCannonLevel(int level) {
 }
 
 void GameUI::PlayChangeCannonAni(Node* cannon) {
-    Node* puff = PooledParticleNode::New(IsUsingIce() ? "res/particle/ice_change.plist"
-                                                                         : "res/particle/cannon_particle.plist");
+    Node* puff =
+        PooledParticleNode::New(gIsUsingIce() ? "res/particle/ice_change.plist" : "res/particle/cannon_particle.plist");
     if (!puff) puff = Node::New();  // the change is timed by it
     Put(cannon->getParent(), puff, cannon->getPosition(), kCentre, cannon->getZ());
     puff->Run(Sequence(Delay(0.2f), Call(this, [this, cannon] { ChangeCannonAnimationCallback(cannon); }), Delay(0.5f),
@@ -76,7 +78,7 @@ bool GameUI::PlayCannonAni(int level, const std::string& action, Object* target,
     if (action == "stop") changeTheOtheCannon(level, action);
 
     cannon->StopAllActions();
-    cannon->Run(Sequence(CannonAnimation(IsUsingIce(), level, action),
+    cannon->Run(Sequence(CannonAnimation(gIsUsingIce(), level, action),
                          target && done ? CallWithNode(target, std::move(done)) : Action()));
     return true;
 }
@@ -86,7 +88,7 @@ bool GameUI::changeTheOtheCannon(int level, const std::string& action) {
     if (!cannon) return false;
 
     cannon->StopAllActions();
-    cannon->Run(CannonAnimation(!IsUsingIce(), level, action));
+    cannon->Run(CannonAnimation(!gIsUsingIce(), level, action));
     return true;
 }
 
@@ -102,7 +104,8 @@ void GameUI::changeToIceCannon() {
 void GameUI::ShowIceGuide() {
     // A screen that opened over the guide asks for it again as it closes.
     if (cannon_.iceGuide && cannon_.iceGuide->getParent()) return;
-    if (Node* bar = getBottomBar()) cannon_.iceGuide = Put(bar, IceCannonGuiderLayer::New(this), bar->getCentre(), kCentre, 4);
+    if (Node* bar = getBottomBar())
+        cannon_.iceGuide = Put(bar, IceCannonGuiderLayer::New(this), bar->getCentre(), kCentre, 4);
 }
 
 void GameUI::ShowTryingIceTimeConut() {
@@ -118,7 +121,7 @@ void GameUI::ShowTryingIceTimeConut() {
 }
 
 void GameUI::UpdateTryingIceTimeConut(int secondsUsed) {
-    constexpr int kTrialMinutes = 15;
+    constexpr int kTrialMinutes = kIceTrialSeconds / 60;
     if (counters_.iceTrial) counters_.iceTrial->setText(mrFormat("%02d", kTrialMinutes - secondsUsed / 60));
 }
 

@@ -1,7 +1,5 @@
 #include "hud/gifts/DailyBonus.h"
 
-#include <cstdlib>
-
 #include "hud/GameUI.h"
 #include "hud/Motions.h"
 #include "hud/Pieces.h"

@@ -1,13 +1,12 @@
 #include "hud/share/PrintScreenNode.h"
 
-#include <cstdlib>
-
 #include "base/Clock.h"
 #include "base/Log.h"
 #include "core/EventManager.h"
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
 #include "mirel/JavaBridge.h"
+#include "mirel/Luck.h"
 #include "mirel/MRJson.h"
 #include "nodes/RenderTexture.h"
 #include "render/Image.h"
@@ -51,7 +50,8 @@ bool PrintScreenNode::Init(Node* owner) {
     frame_->setVisible(false);
     Put(frame_, Stretched(Picture("SharedResources/white.png"), kFrameSize), {0, 0}, kBottomLeft, -1);
     Put(frame_,
-        FrameButton("share_back.png", "share_back_down.png", getTouchProity() - kButtonLead, this, &PrintScreenNode::ButtonCallback),
+        FrameButton("share_back.png", "share_back_down.png", getTouchProity() - kButtonLead, this,
+                    &PrintScreenNode::ButtonCallback),
         {kFrameSize.width, kFrameSize.height}, kCentre, 2, kCloseTag);
     TakePicture();
 
@@ -99,7 +99,8 @@ void PrintScreenNode::OfferSharing() {
     const auto [w, h] = kFrameSize;
     Put(frame_, Frame(Localized("share_saved_text")), {w / 2, h * 5 / 230}, kBottomCentre, 3);
     Put(frame_,
-        FrameButton(Localized("share"), Localized("share_down"), getTouchProity() - kButtonLead, this, &PrintScreenNode::ButtonCallback),
+        FrameButton(Localized("share"), Localized("share_down"), getTouchProity() - kButtonLead, this,
+                    &PrintScreenNode::ButtonCallback),
         {w / 2, h * 10 / 230}, kTopCentre, 1, kShareTag);
 }
 
@@ -107,7 +108,7 @@ void PrintScreenNode::ButtonCallback(Node* sender) {
     if (!isVisible()) return;
 
     if (sender->getTag() == kShareTag) {
-        const std::string slogan = kSlogans[static_cast<std::size_t>(lrand48()) % std::size(kSlogans)];
+        const std::string slogan = kSlogans[gDrawBelow(std::ssize(kSlogans))];
         mrCallJavaSimple("share", MRJson::ArrayOf(filePath_, slogan)->ToString());
     } else {
         ClickBack();

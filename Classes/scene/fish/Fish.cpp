@@ -13,7 +13,7 @@
 namespace {
 
 constexpr std::int64_t kIceMs = 3000;
-constexpr float kFixedHeading = 14;
+constexpr float kJellyfishHeading = 14;
 constexpr int kDefencePercent = 26;
 
 /// A higher stake makes a catch a little less likely.
@@ -88,12 +88,12 @@ void Fish::Swim(float dt, bool fast) {
     path_->RunLogic(distance);
     curPos_ = path_->getCurPos();
     Player().MoveFish(this);
-    rotate_ = look_ == kNeverTurns ? kFixedHeading : path_->getRotate();
+    rotate_ = look_ == kJellyfish ? kJellyfishHeading : path_->getRotate();
 }
 
 bool Fish::JudgeCapture(int power, StateBase* state) {
     if (look_ == kBigFish) return false;
-    if (Player().getIsUsingIce() == 1) {
+    if (gIsUsingIce()) {
         ice_.iced = true;
         ice_.startMs = NowMs();
     }
@@ -132,7 +132,7 @@ void Fish::PerformDefence() {
             break;
         default: break;
     }
-    if (look_ == kNeverHurries) defence_.moveFast = false;
+    if (look_ == kPufferfish) defence_.moveFast = false;
 }
 
 float Fish::GetGold() const {

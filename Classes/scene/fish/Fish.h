@@ -19,8 +19,16 @@ enum DefenceType { kDefenceFlee = 1, kDefenceDodge = 2, kDefenceHide = 3 };
 
 /// The looks that have rules of their own, as the numbers that their ids spell.
 enum FishLook {
-    kNeverHurries = 10501,
-    kNeverTurns = 10701,
+    kDamselfish = 10101,
+    kCardinalfish = 10201,
+    kClownfish = 10301,
+    kTang = 10401,
+    kPufferfish = 10501,
+    kLionfish = 10601,
+    kJellyfish = 10701,
+    kTurtle = 10801,
+    kManta = 10901,
+    kGoldManta = 10902,
     kShark = 11101,
     kGoldShark = 11102,
     kLadyFish = 11201,

@@ -20,7 +20,6 @@ constexpr int kBodyTag = 1;
 constexpr int kIceCoverTag = 3;
 constexpr int kIceCoverZ = 5;
 constexpr int kForever = 0;
-constexpr int kRichChest = 40004;
 
 const std::vector<std::string>* FrameNames(const std::string& action, const std::string& fishId) {
     const auto& table = Tables().getFishAnimations();

@@ -17,7 +17,7 @@ int AnyPiece() { return 1 + gDrawBelow(19); }
 Sprite* NewPiece(int picture) { return Sprite::NewWithFrameName(mrFormat("gun_eff_ice_%d.png", picture)); }
 
 bool IsShark(int look) { return look == kShark || look == kGoldShark; }
-bool IsSmall(int look) { return look == 10101 || look == 10201 || look == 10301 || look == 10401; }
+bool IsSmall(int look) { return look == kDamselfish || look == kCardinalfish || look == kClownfish || look == kTang; }
 
 /// A cover that spreads in rings.
 struct Rings {
@@ -29,12 +29,12 @@ struct Rings {
 
 Rings RingsFor(int look) {
     switch (look) {
-        case 10501: return {{0.125, 0.25}, 0.5f, 14, 100};
-        case 10601: return {{0.125, 0.25}, 0.6f, 20};
-        case 10701: return {{0.125, 0.25}, 0.8f, 30};
-        case 10801: return {{0, 0.125}, 0.8f, 30};
-        case 10901:
-        case 10902: return {{0.2, 0.1}, 0.7f, 18};
+        case kPufferfish: return {{0.125, 0.25}, 0.5f, 14, 100};
+        case kLionfish: return {{0.125, 0.25}, 0.6f, 20};
+        case kJellyfish: return {{0.125, 0.25}, 0.8f, 30};
+        case kTurtle: return {{0, 0.125}, 0.8f, 30};
+        case kManta:
+        case kGoldManta: return {{0.2, 0.1}, 0.7f, 18};
         default: return {{0, 0.125}, 1, 30};
     }
 }

@@ -1,5 +1,6 @@
 // How an award looks: groups of flying coins, each with its number.
 #include "base/Log.h"
+#include "hud/Pieces.h"
 #include "scene/CoinNode.h"
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
@@ -72,7 +73,7 @@ void GameLayer::MakeCoinGroup(Point position, int value, int multiplier) {
 }
 
 void GameLayer::ShowFlyLabel(const std::string& text, Point position, float delay) {
-    DigitLabel* label = Put(this, Digits(text, "res/ui/font/gold_text.png", {36, 49}), position, kBottomLeft, kCoinZ);
+    DigitLabel* label = Put(this, GoldDigits(text, 49), position, kBottomLeft, kCoinZ);
     if (!label) {
         LogError("GameLayer::ShowFlyLabel():label is null");
         return;

@@ -1,4 +1,5 @@
 // The timed rules: runs of luck, gold for a poor player, and the trial of the ice cannon.
+#include "data/ItemIds.h"
 #include "hud/GameUI.h"
 #include "hud/PlayFlow.h"
 #include "hud/guides/IceCannonTryOverLayer.h"
@@ -17,8 +18,6 @@ constexpr int kSecondsPerPhase = 4;
 constexpr int kSecondsPerGrant = 60;
 constexpr int kGrantGold = 5;
 constexpr std::int64_t kMsAwayPerGold = 60'000;
-
-constexpr int kIceTrialSeconds = 900;
 
 /// Luck comes more rarely the more often it has come, and the richer the player is.
 float SecondsUntilNextBuff() {
@@ -106,7 +105,10 @@ void GameLayer::TryingIceTimeUpdate() {
     player.setTryingIceTime(-1);
     StopIceTrialTimer();
     hud_->DeleteTyringIceTimeCount();
-    if (player.getIsUsingIce() == 1) {
+    // Every new version brings a trial, also to a player who owns the cannon.
+    if (player.GetCollectedToolNum(kIceCannonItem) > 0) return;
+
+    if (gIsUsingIce()) {
         player.setIsUsingIce(0);
         UpdateCannonNode();
         SendCannonHome();

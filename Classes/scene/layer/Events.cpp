@@ -9,16 +9,14 @@
 #include "mirel/MRJson.h"
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
-#include "screens/invitation/InvitationExchange.h"
 #include "screens/exchange/ExchangeLayer.h"
+#include "screens/invitation/InvitationExchange.h"
 #include "screens/shop/MallLayer.h"
 #include "widgets/Shorthand.h"
 
 namespace {
 
 constexpr float kAdSeconds = 20;
-/// Less than a shot of the usual cannon.
-constexpr int kBrokeGold = 7;
 
 /// The shop that a query such as "from=mail&index=3" asks for; null when it has no index.
 MallLayer* NewShopFor(GameLayer* scene, const std::string& query) {

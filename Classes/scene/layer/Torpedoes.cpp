@@ -5,12 +5,10 @@
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
 
-namespace {
+using enum TorpedoNode::Ready;
+using enum TorpedoNode::Charging;
 
-/// Which torpedoes are ready: the values of `SceneData::getTorpedoExsit`.
-enum Stock { kNone = 1, kFirst = 2, kSecond = 3, kBoth = 4 };
-/// Which half of the gauge is charging: the values of `SceneData::getPowState`.
-enum Half { kRedHalf = 1, kBlueHalf = 2 };
+namespace {
 
 bool IsGaugeFull() { return Player().getCurPower(Player().getScoreTimes()) == Player().getTotalPower(); }
 
@@ -26,18 +24,18 @@ void GameLayer::SetCurPower(int power) {
 void GameLayer::StoreTorpedo() {
     SceneData& player = Player();
     const int stock = player.getTorpedoExsit(player.getScoreTimes());
-    const bool red = player.getPowState(player.getScoreTimes()) == kRedHalf;
+    const bool red = player.getPowState(player.getScoreTimes()) == kChargingRed;
 
-    if (red || stock == kSecond) {
+    if (red || stock == kSecondReady) {
         hud_->TorpedoNum1Ready();
-        player.setTorpedoExsit(red ? kFirst : kBoth);
-    } else if (stock == kFirst) {
+        player.setTorpedoExsit(red ? kFirstReady : kBothReady);
+    } else if (stock == kFirstReady) {
         hud_->TorpedoNum2Ready();
-        player.setTorpedoExsit(kBoth);
+        player.setTorpedoExsit(kBothReady);
     }
 
     if (red && player.GetCollectedToolNum(kTorpedoItem) > 0) {
-        player.setPowState(kBlueHalf);
+        player.setPowState(kChargingBlue);
         player.setCurPower(0);
         if (TorpedoNode* gauge = hud_->getTorpedoNode()) gauge->SetPowerBlue();
     }
@@ -56,16 +54,16 @@ void GameLayer::SpendTorpedo() {
     }
 
     const int stock = player.getTorpedoExsit(player.getScoreTimes());
-    if (stock == kFirst || stock == kSecond) {
-        if (player.getPowState(player.getScoreTimes()) == kBlueHalf) {
-            player.setPowState(kRedHalf);
+    if (stock == kFirstReady || stock == kSecondReady) {
+        if (player.getPowState(player.getScoreTimes()) == kChargingBlue) {
+            player.setPowState(kChargingRed);
             if (gauge) gauge->SetPowRed();
         }
-        player.setTorpedoExsit(kNone);
-    } else if (stock == kBoth && player.getTorpedoNum1Using()) {
-        player.setTorpedoExsit(kSecond);
-    } else if (stock == kBoth && player.getTorpedoNum2Using()) {
-        player.setTorpedoExsit(kFirst);
+        player.setTorpedoExsit(kNoneReady);
+    } else if (stock == kBothReady && player.getTorpedoNum1Using()) {
+        player.setTorpedoExsit(kSecondReady);
+    } else if (stock == kBothReady && player.getTorpedoNum2Using()) {
+        player.setTorpedoExsit(kFirstReady);
     }
 }
 
