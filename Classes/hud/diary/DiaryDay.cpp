@@ -1,9 +1,18 @@
 #include "hud/diary/DiaryDay.h"
 
+#include <algorithm>
+
 #include "core/DiaryFormat.h"
 #include "core/HSStatic.h"
 #include "data/GlobalData.h"
 #include "mirel/MRJson.h"
+
+namespace {
+
+/// The file may hold any number.
+int Limited(double sum) { return static_cast<int>(std::clamp(sum, 0.0, 1e9)); }
+
+}  // namespace
 
 DiaryDay::DiaryDay(const MRJson* record) {
     if (!record) return;
@@ -15,18 +24,18 @@ DiaryDay::DiaryDay(const MRJson* record) {
             continue;
         }
 
-        int count = 0;
-        int multiplied = 0;
+        double count = 0;
+        double multiplied = 0;
         if (value->isNumber()) {
-            count = multiplied = value->GetInt32();
+            count = multiplied = value->GetDouble();
         } else {
             for (const diary::Counter& counter : diary::kCounters) {
-                const int caught = value->GetInt32(counter.key);
+                const double caught = value->GetDouble(counter.key);
                 count += caught;
                 multiplied += caught * counter.scoreTimes;
             }
         }
-        catches.push_back({key, count});
-        gold += multiplied * Tables().GetFishGold(key);
+        catches.push_back({key, Limited(count)});
+        gold = Limited(gold + multiplied * Tables().GetFishGold(key));
     }
 }

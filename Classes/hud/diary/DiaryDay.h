@@ -7,8 +7,10 @@ namespace mirel {
 class MRJson;
 }
 
-/// What the diary shows of one day's record.
+/// What one day's record in the diary adds up to.
 struct DiaryDay {
+    static constexpr int kFiveStarGold = 10000;
+
     struct Catch {
         std::string fishId;
         int count = 0;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kPagerLead = 3;
 constexpr int kButtonLead = 4;
-constexpr int kGoldOfStars[] = {450, 1440, 3750, 6250, 10000};
+constexpr int kGoldOfStars[] = {450, 1440, 3750, 6250, DiaryDay::kFiveStarGold};
 constexpr int kMostStars = std::size(kGoldOfStars);
 
 }  // namespace
@@ -30,7 +30,8 @@ bool DiaryLayer::Init(GameUI* hud, GameLayer* scene) {
     BaseLayer::Init(true, true, true);
     hud_ = hud;
     scene_ = scene;
-    for (const MRJson* record : gStatic->getDiaryDatas()->Elements()) bestGold_ = std::max(bestGold_, DiaryDay(record).gold);
+    for (const MRJson* record : gStatic->getDiaryDatas()->Elements())
+        bestGold_ = std::max(bestGold_, DiaryDay(record).gold);
     AddPager();
 
     if (Button* close = FrameButton("diary_close.png", "diary_close_down.png", getTouchProity() - kButtonLead, this,
@@ -66,7 +67,8 @@ PageThreeCell* DiaryLayer::CellAtIndex(PageThreeCell* cell, unsigned index) {
 }
 
 int DiaryLayer::GoldAmountToStar(int gold) {
-    return static_cast<int>(std::count_if(kGoldOfStars, kGoldOfStars + kMostStars, [gold](int needed) { return gold >= needed; }));
+    return static_cast<int>(
+        std::count_if(kGoldOfStars, kGoldOfStars + kMostStars, [gold](int needed) { return gold >= needed; }));
 }
 
 Node* DiaryLayer::NewBox(const DiaryDay& day) {

@@ -2,9 +2,9 @@
 #include <box2d/b2_circle_shape.h>
 
 #include "core/DiaryFormat.h"
-#include "data/GlobalData.h"
 #include "hud/GameUI.h"
 #include "hud/PlayFlow.h"
+#include "hud/diary/DiaryDay.h"
 #include "mirel/Check.h"
 #include "mirel/MRJson.h"
 #include "scene/BulletNode.h"
@@ -23,7 +23,6 @@ constexpr float kBlastRadius = 145;
 /// One net must catch more than this, times the multiplier, to be celebrated.
 constexpr int kBigCatch = 80;
 constexpr int kScoreForDiaryLesson = 350;
-constexpr int kScoreForFiveStars = 10000;
 
 std::vector<Fish*> FishesUnder(Point point, int value) {
     const b2Transform place = gPlaceOutline(point);
@@ -45,14 +44,6 @@ void CountInDiary(MRJson* catches, const std::string& kind, int multiplier) {
         record->SetNumber(counter.key,
                           (known ? record->GetInt32(counter.key) : 0) + (counter.scoreTimes == multiplier));
     }
-}
-
-/// The catches of one kind, each counted as often as its multiplier.
-double WeighCatches(const MRJson& record) {
-    if (record.isNumber()) return record.GetDouble();
-    double weight = 0;
-    for (const diary::Counter& counter : diary::kCounters) weight += counter.scoreTimes * record.GetDouble(counter.key);
-    return weight;
 }
 
 Sprite* NewBlast() {
@@ -148,17 +139,9 @@ void GameLayer::JudgeCatch(const std::vector<Fish*>& fishes, int value) {
 
 void GameLayer::UpdateCatchScore() {
     const auto& days = gStatic->getDiaryDatas()->Elements();
-    double score = 0;
-    if (!days.empty()) {
-        for (const auto& [key, value] : days.back()->Members()) {
-            if (key != diary::kBoxOpened) {
-                score += Tables().GetFishGold(key) * WeighCatches(*value);
-            } else if (value->GetInt32() == 1) {
-                today_.boxOpened = true;
-            }
-        }
-    }
-    today_.catchScore = static_cast<int>(std::clamp(score, 0.0, 1e9));
+    const DiaryDay today(days.empty() ? nullptr : days.back().get());
+    today_.catchScore = today.gold;
+    if (today.boxOpened) today_.boxOpened = true;
 }
 
 void GameLayer::HintAtDiary() {
@@ -167,13 +150,13 @@ void GameLayer::HintAtDiary() {
         hud_->ShowDiaryTutorial();
         Player().setDiaryGuide(1);
     }
-    if (today_.catchScore >= kScoreForFiveStars) hud_->PlayDiaryAction(true);
+    if (today_.catchScore >= DiaryDay::kFiveStarGold) hud_->PlayDiaryAction(true);
 }
 
 Node* GameLayer::NewNetNode(int value, Point point) {
     const bool blast = value == kBlast;
     gPlayEffect(blast ? "torpedo-blast.mp3" : "fishing-net.mp3");
-    Sprite* net = blast ? NewBlast() : Player().getIsUsingIce() == 1 ? NewIceNet(value) : NewWeb(value);
+    Sprite* net = blast ? NewBlast() : gIsUsingIce() ? NewIceNet(value) : NewWeb(value);
     if (!net) return nullptr;
 
     net->setPosition(point);
