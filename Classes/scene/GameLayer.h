@@ -276,7 +276,7 @@ private:
     void ShowSwipeAward(const char* particles, float scale, const char* sound);
     void DelayReleasePartical(Node* particles);
     void EndSwipe();
-    void MakeSliderEffect(Point point);
+    void MakeSliderEffect(const Touch& touch);
     void ReleaseParticle();
 
     // Chests.
@@ -320,7 +320,6 @@ private:
     concern::Shoal shoal_;
     concern::Tutorial tutorial_;
     concern::Gun gun_;
-    concern::CannonDrag drag_;
     concern::Day today_;
     concern::Payout payout_;
     concern::LevelUp levelUp_;

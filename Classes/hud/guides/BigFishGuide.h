@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/BaseLayer.h"
-#include "widgets/PooledParticle.h"
+#include "scene/Swiping.h"
 
 class GameLayer;
 class GameUI;
@@ -21,24 +21,14 @@ public:
 private:
     friend class BaseLayer;
 
-    /// What follows the finger.
-    struct Trail {
-        Weak<Node> streak;
-        PooledParticle fire;
-        PooledParticle smoke;
-    };
-
     bool Init(GameUI* hud);
     void HandMoveOver(Node* hand);
-    void MoveTrail(const Touch& touch);
-    void CountSwipe(const Touch& touch);
 
     GameLayer* scene_ = nullptr;
     Weak<Node> zone_;
     Weak<Node> hand_;
     Point handStart_;
-    Trail trail_;
-    bool leftZone_ = false;
-    bool enteredZone_ = false;
+    SwipeTrail trail_;
+    SwipeDetector detector_;
     int swipes_ = 0;
 };

@@ -3,14 +3,7 @@
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
 #include "scene/GameLayer.h"
-
-namespace {
-
-constexpr float kPushNeeded = 20;
-constexpr float kLongestPush = 40;
-constexpr float kReturnSeconds = 0.1f;
-
-}  // namespace
+#include "scene/Rules.h"
 
 IceCannonGuiderLayer* IceCannonGuiderLayer::New(GameUI* hud) {
     return Open(Create<IceCannonGuiderLayer>(), kKeepPrevious, hud);
@@ -42,32 +35,25 @@ void IceCannonGuiderLayer::ShowPointers(bool show) {
 }
 
 bool IceCannonGuiderLayer::TouchBegan(const Touch& touch) {
-    if (cannon_->getBoundingBox().Contains(cannon_->getParent()->ToLocal(touch.location))) {
-        dragging_ = true;
-        startY_ = lastY_ = touch.location.y;
-    }
+    if (gIsTouched(cannon_, touch)) pull_.Begin(touch);
     return true;
 }
 
 void IceCannonGuiderLayer::TouchMoved(const Touch& touch) {
-    if (!dragging_) return;
+    if (!pull_.isActive()) return;
     ShowPointers(false);
-
-    const float y = touch.location.y;
-    if (y < lastY_) return;
-    cannon_->setY(y - startY_ > kLongestPush ? cannonHome_.y + kLongestPush : cannon_->getY() + (y - lastY_));
-    lastY_ = y;
+    pull_.Follow(touch, cannon_, cannonHome_);
 }
 
 void IceCannonGuiderLayer::TouchEnded(const Touch& /*touch*/) {
-    if (!dragging_) return;
-    dragging_ = false;
+    if (!pull_.isActive()) return;
+    pull_.End();
 
-    if (cannon_->getY() >= cannonHome_.y + kPushNeeded) {
+    if (CannonPull::IsFarEnough(cannon_, cannonHome_)) {
         StartTrial();
     } else {
         ShowPointers(true);
-        cannon_->Run(MoveTo(kReturnSeconds, cannonHome_));
+        CannonPull::SendHome(cannon_, cannonHome_);
     }
 }
 
@@ -85,6 +71,6 @@ void IceCannonGuiderLayer::StartTrial() {
     scene->UpdateCannonNode();
     cannon_->setPosition(cannonHome_);  // hidden now, and it must not come back raised
     cannon_ = hud_->GetCannon();
-    if (cannon_) cannon_->Run(MoveTo(kReturnSeconds, cannonHome_));
+    if (cannon_) CannonPull::SendHome(cannon_, cannonHome_);
     QuitCallback();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BaseLayer.h"
+#include "scene/CannonPull.h"
 
 class GameUI;
 
@@ -29,7 +30,5 @@ private:
     Weak<Node> arrows_;
     Weak<Node> hand_;
     Point handHome_;
-    bool dragging_ = false;
-    float startY_ = 0;  ///< of the touch, in the world
-    float lastY_ = 0;
+    CannonPull pull_;
 };

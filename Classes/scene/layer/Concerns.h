@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "Prelude.h"
-#include "widgets/PooledParticle.h"
+#include "scene/CannonPull.h"
+#include "scene/Swiping.h"
 
 class BulletNode;
 class CoinNode;
@@ -63,17 +64,12 @@ struct Gun {
     Point home;
     std::vector<Retained<BulletNode>> bullets;
     Retained<BulletNode> pendingTorpedo;  ///< waits for the launcher to finish its turn
+    CannonPull pull;
+    std::int64_t lastPullMs = 0;
     std::int64_t lastShotMs = 0;
     int shots = 0;
     int zeroGoldTouches = 0;
     bool aimMarkerShown = false;
-};
-
-struct CannonDrag {
-    bool active = false;
-    Point start;  ///< in the view: y grows downwards
-    Point last;
-    std::int64_t startMs = 0;
 };
 
 struct Day {
@@ -143,13 +139,10 @@ struct BigFish {
 struct Swipe {
     static constexpr int kToCatch = 60;
 
-    bool wasOutside = false;
-    bool entered = false;
+    SwipeDetector detector;
+    SwipeTrail trail;
     int count = 0;
     int guideCount = 0;
-    Retained<MotionStreak> streak;
-    PooledParticle fire;
-    PooledParticle smoke;
 };
 
 struct Chest {

@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kMsBetweenDrags = 250;
-constexpr float kHighestPull = 40;
-constexpr float kPullThatSwaps = 20;
 constexpr float kFlattestShot = 3;  // degrees
 constexpr int kTouchesPerCrack = 3;
 
@@ -43,31 +41,26 @@ bool GameLayer::TouchBegan(const Touch& touch) {
 void GameLayer::TouchBeganImpl(const Touch& touch) {
     if (multiplier_.changing || bigFish_.on) return;
 
-    if (!gun_.cannon->getBoundingBox().Contains(gun_.cannon->getParent()->ToLocal(touch.location))) {
+    if (!gIsTouched(gun_.cannon, touch)) {
         TryShot(ToLocal(touch.location));
         return;
     }
     // A cannon that is making way for the launcher would come back to the wrong height.
-    if (Player().getUsingTorpedo() || hud_->getMovingMenu() || !gPace(drag_.startMs, kMsBetweenDrags)) return;
-    drag_.active = true;
-    drag_.start = drag_.last = touch.viewLocation;
+    if (Player().getUsingTorpedo() || hud_->getMovingMenu() || !gPace(gun_.lastPullMs, kMsBetweenDrags)) return;
+    gun_.pull.Begin(touch);
 }
 
 void GameLayer::TouchMoved(const Touch& touch) {
     if (bigFish_.on) FollowSwipe(touch);
-
-    const float rise = drag_.last.y - touch.viewLocation.y;
-    if (!drag_.active || rise < 0) return;
-    const bool atLimit = drag_.start.y - touch.viewLocation.y > kHighestPull;
-    gun_.cannon->setY(atLimit ? gun_.home.y + kHighestPull : gun_.cannon->getY() + rise);
-    drag_.last = touch.viewLocation;
+    gun_.pull.Follow(touch, gun_.cannon, gun_.home);
 }
 
 void GameLayer::TouchEnded(const Touch& /*touch*/) {
     if (bigFish_.on) EndSwipe();
-    if (!std::exchange(drag_.active, false)) return;
+    if (!gun_.pull.isActive()) return;
+    gun_.pull.End();
 
-    if (gun_.cannon->getY() - gun_.home.y >= kPullThatSwaps) {
+    if (CannonPull::IsFarEnough(gun_.cannon, gun_.home)) {
         gPlayEffect("push_button.mp3");
         hud_->changeToIceCannon();
         UpdateCannonNode();
@@ -77,7 +70,7 @@ void GameLayer::TouchEnded(const Touch& /*touch*/) {
 
 void GameLayer::UpdateCannonNode() { gun_.cannon = hud_->GetCannon(); }
 
-void GameLayer::SendCannonHome() { gun_.cannon->Run(MoveTo(0.1f, gun_.home)); }
+void GameLayer::SendCannonHome() { CannonPull::SendHome(gun_.cannon, gun_.home); }
 
 void GameLayer::TryShot(Point target) {
     if (Player().getGoldNum() == 0 && ++gun_.zeroGoldTouches == kTouchesPerCrack) {

@@ -1,6 +1,5 @@
 // The finger that swipes across the big fish: its trail, the count and what each swipe earns.
 #include "mirel/MRDraw.h"
-#include "nodes/MotionStreak.h"
 #include "scene/Effects.h"
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
@@ -17,30 +16,11 @@ constexpr int kGuideSwipes = 3;
 /// On the day's second big fish the swipes after these earn cash.
 constexpr int kGoldSwipes = 50;
 
-void ShowAtFinger(PooledParticle& particles, const char* file, Node* scene, int z, Point point) {
-    if (!particles) {
-        particles = PooledParticle(file);
-        scene->AddChild(particles, z);
-    }
-    if (!particles) return;
-    particles->setScale(1);
-    particles->setPosition(point);
-}
-
 }  // namespace
 
-/// A swipe comes from outside the zone, crosses into it and leaves it again.
 void GameLayer::FollowSwipe(const Touch& touch) {
-    MakeSliderEffect(ToLocal(touch.location));
-    const Node* zone = bigFish_.zone;
-    if (!zone) return;
-
-    if (zone->getBoundingBox().Contains(zone->getParent()->ToLocal(touch.location))) {
-        if (std::exchange(swipe_.wasOutside, false)) swipe_.entered = true;
-        return;
-    }
-    swipe_.wasOutside = true;
-    if (!std::exchange(swipe_.entered, false)) return;
+    MakeSliderEffect(touch);
+    if (!swipe_.detector.Follow(bigFish_.zone, touch)) return;
     if (bigFish_.stopped) {
         CountGuideSwipe();
     } else if (swipe_.count < Swipe::kToCatch) {
@@ -93,21 +73,9 @@ void GameLayer::DelayReleasePartical(Node* particles) { particles->RemoveFromPar
 void GameLayer::EndSwipe() {
     if (Node* hand = bigFish_.view ? bigFish_.view->getChildByTag(kGuideHandTag) : nullptr) hand->setVisible(true);
     ReleaseParticle();
-    swipe_.wasOutside = swipe_.entered = false;
+    swipe_.detector.Reset();
 }
 
-void GameLayer::MakeSliderEffect(Point point) {
-    if (!swipe_.streak) {
-        swipe_.streak = MotionStreak::New(0.2f, 8, 35, kWhite, "res/ui/strike.png");
-        AddChild(swipe_.streak, kEffectZ);
-    }
-    if (swipe_.streak) swipe_.streak->setPosition(point);
-    ShowAtFinger(swipe_.fire, "res/particle/fire_particle.plist", this, kEffectZ + 1, point);
-    ShowAtFinger(swipe_.smoke, "res/particle/smoke_particle.plist", this, kEffectZ - 1, point);
-}
+void GameLayer::MakeSliderEffect(const Touch& touch) { swipe_.trail.Follow(this, touch); }
 
-void GameLayer::ReleaseParticle() {
-    RemoveChild(std::exchange(swipe_.streak, nullptr));
-    swipe_.smoke.Reset();
-    swipe_.fire.Reset();
-}
+void GameLayer::ReleaseParticle() { swipe_.trail.Remove(); }
