@@ -37,6 +37,8 @@ public:
     GameLayer* getGameLayer() const { return scene_; }
     /// The point that the scene fires from.
     virtual Point getCannonPoint() const { return cannon_.point; }
+    /// Where the cannon rests, in the bottom bar.
+    Point getCannonHome() const { return cannon_.home; }
     /// True while a bar slides or the cannon and the launcher change places; the scene fires no shot then.
     virtual bool getMovingMenu() const { return barsMoving_ || torpedoes_.moving; }
     /// The gauge of the current multiplier.

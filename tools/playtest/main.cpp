@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "playing/Script.h"
+#include "playing/Sight.h"
 
 int main(int argc, char** argv) {
     playtest::StageOptions options;
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seeds every random source");
     app.add_option("--now", options.nowMs, "The wall clock at launch, in milliseconds since the epoch");
     app.add_flag("--strict", strict, "Also fail when a resource was missing or an assertion fired");
-    app.add_flag("--verbose", verbose, "Show the whole log");
+    app.add_flag("--verbose", verbose, "Show the whole log, and the screens as they open and close");
     app.add_option("script", scriptFile, "The script (default: standard input)")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
     options.size = {size.first, size.second};
@@ -27,6 +28,13 @@ int main(int argc, char** argv) {
 
     playtest::Script script(options);
     script.getStage().host.echo = true;
+    if (verbose) {
+        script.getStage().afterFrame = [&clock = script.getStage().clock, last = std::string()]() mutable {
+            const std::string obstacle = playtest::ObstacleToPlay();
+            if (std::exchange(last, obstacle) == obstacle) return;
+            LogDebug("%.2f s: %s", clock.getSeconds(), obstacle.empty() ? "plain play" : obstacle.c_str());
+        };
+    }
     std::ifstream file(scriptFile);
     std::string failure = script.Run(scriptFile.empty() ? std::cin : file);
     script.Finish();

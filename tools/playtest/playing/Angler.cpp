@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/HSStatic.h"
+#include "data/SceneData.h"
 #include "hud/GameUI.h"
 #include "mirel/MRDraw.h"
 #include "playing/Sight.h"
 #include "scene/GameLayer.h"
-#include "scene/ManyGoldLayer.h"
 #include "scene/fish/Fish.h"
 #include "scene/fish/FishNode.h"
 #include "stage/Stage.h"
@@ -22,21 +22,6 @@ constexpr double kErrandInterval = 3;
 /// It does not touch the bands along the top and the bottom, where the bars are.
 constexpr float kBarShare = 0.2f;
 
-std::string TopScreen() {
-    std::vector<std::string> names = LayerNames();
-    std::erase(names, "ManyGoldLayer");  // play goes on beneath it
-    return names.empty() ? "" : names.back();
-}
-
-/// A screen may show the same pictures as one beneath it, which does not answer.
-Node* TopScreenNode() {
-    Node* top = nullptr;
-    for (BaseLayer* layer : gStatic->getLayerStack()) {
-        if (!dynamic_cast<ManyGoldLayer*>(layer)) top = layer;
-    }
-    return top;
-}
-
 }  // namespace
 
 void Angler::Play(double seconds) {
@@ -47,10 +32,38 @@ void Angler::Play(double seconds) {
 void Angler::Move() {
     GameLayer* sea = FishingScene();
     if (!sea) return stage_.Step();
-    const std::string screen = TopScreen();
+    const std::string screen = TopScreenName();
     if (screen == "GameLayer") return GoFishing(*sea);
     HandleScreen(screen);
     stage_.Wait(kThinkingTime);
+}
+
+std::string Angler::Settle(double seconds) {
+    const double end = stage_.clock.getSeconds() + seconds;
+    std::string obstacle = "there was no time";
+    while (stage_.isRunning() && stage_.clock.getSeconds() < end) {
+        obstacle = ObstacleToPlay();
+        if (obstacle.empty()) {
+            if (FireShot()) return {};
+            obstacle = "the cannon does not fire";
+        }
+        // Fishing might bring a screen whose closing puts things right by luck.
+        const GameLayer* sea = FishingScene();
+        if (sea && TopScreen() == sea && !sea->getBigFishAppear() && !Player().getUsingTorpedo()) {
+            stage_.Wait(kThinkingTime);
+        } else {
+            Move();
+        }
+    }
+    return obstacle;
+}
+
+/// A player with an empty purse is given enough for a shot.
+bool Angler::FireShot() {
+    if (Player().getGoldNum() < 1) Player().Credit({.gold = 1});
+    const int before = FishingScene()->getShotCount();
+    stage_.Tap(stage_.getSize().getCentre());
+    return FishingScene()->getShotCount() > before;
 }
 
 void Angler::HandleScreen(const std::string& screen) {
@@ -96,7 +109,7 @@ void Angler::SwipeBigFish(const GameLayer& sea) {
 bool Angler::PressAny(std::initializer_list<const char*> pictures) {
     return std::ranges::any_of(pictures, [this](const char* picture) {
         if (spared_.contains(picture)) return false;
-        const auto place = Locate(picture, TopScreenNode());
+        const auto place = Locate(picture, TopScreen());
         if (place) stage_.Tap(*place);
         return place.has_value();
     });

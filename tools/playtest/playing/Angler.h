@@ -21,10 +21,13 @@ public:
     void Play(double seconds);
     /// Makes one move, which takes at least a frame.
     void Move();
+    /// Finishes whatever is going on, and fires one shot in plain play. Gives nothing for success, else the obstacle.
+    std::string Settle(double seconds);
     /// From now on it does not press this picture.
     void Spare(const std::string& picture) { spared_.insert(picture); }
 
 private:
+    bool FireShot();
     void HandleScreen(const std::string& screen);
     void GoFishing(GameLayer& sea);
     void SwipeBigFish(const GameLayer& sea);

@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "core/HSStatic.h"
 #include "input/Keyboard.h"
+#include "mirel/FileStore.h"
 #include "mirel/MRJson.h"
 #include "playing/Sight.h"
 #include "stage/Search.h"
@@ -34,7 +35,7 @@ std::istream& operator>>(std::istream& words, Point& point) { return words >> po
 
 }  // namespace
 
-Script::Script(const StageOptions& options) : stage_(options), monkey_(stage_, options.seed) {}
+Script::Script(const StageOptions& options) : stage_(options), monkey_(stage_, angler_, options.seed) {}
 
 bool Script::Launch() {
     if (std::exchange(launched_, true)) return true;
@@ -72,7 +73,8 @@ std::string Script::RunLine(const std::string& line) {
         {"until", &Script::Until},     {"shot", &Script::Shot},
         {"state", &Script::State},     {"note", &Script::Note},
         {"expect", &Script::Expect},   {"repeat", &Script::Repeat},
-        {"spare", &Script::Spare},
+        {"spare", &Script::Spare},     {"save", &Script::Save},
+        {"settle", &Script::Settle},
     };
     Words words(line);
     std::string name;
@@ -80,7 +82,7 @@ std::string Script::RunLine(const std::string& line) {
 
     const auto command = kCommands.find(name);
     if (command == kCommands.end()) return "unknown command";
-    if (name != "answer" && !Launch()) return "the game could not start";
+    if (name != "answer" && name != "save" && !Launch()) return "the game could not start";
     return (this->*command->second)(words);
 }
 
@@ -98,6 +100,12 @@ std::string Script::Answer(Words& words) {
     if (!(words >> command)) return kBadArguments;
     stage_.host.answers[command] = RestOf(words);
     return kDone;
+}
+
+std::string Script::Save(Words& words) {
+    std::string file;
+    if (!(words >> file)) return kBadArguments;
+    return Unless(gSaveFile(stage_.getHome() + "/" + file, RestOf(words)), "cannot be written");
 }
 
 std::string Script::Wait(Words& words) {
@@ -191,6 +199,11 @@ std::string Script::Shoot(Words& words) {
     return Check(condition);
 }
 
+std::string Script::Settle(Words& words) {
+    double seconds = 0;
+    return words >> seconds ? angler_.Settle(seconds) : kBadArguments;
+}
+
 std::string Script::Spare(Words& words) {
     std::string picture;
     if (!(words >> picture)) return kBadArguments;
@@ -209,7 +222,11 @@ std::string Script::Repeat(Words& words) {
 
 std::string Script::Fool(Words& words) {
     double seconds = 0;
-    return words >> seconds ? monkey_.Play(seconds) : kBadArguments;
+    if (!(words >> seconds)) return kBadArguments;
+    const std::string failure = monkey_.Play(seconds);
+    std::printf("met %s\n",
+                MRJson::NewArray(std::vector(monkey_.getMet().begin(), monkey_.getMet().end()))->ToString().c_str());
+    return failure;
 }
 
 std::string Script::Until(Words& words) {

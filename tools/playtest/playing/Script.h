@@ -37,6 +37,7 @@ private:
     std::string RunLine(const std::string& line);
 
     std::string Answer(Words& words);
+    std::string Save(Words& words);
     std::string Wait(Words& words);
     std::string Tap(Words& words);
     std::string Drag(Words& words);
@@ -49,6 +50,7 @@ private:
     std::string Skip(Words& words);
     std::string HostCommand(Words& words);
     std::string Shoot(Words& words);
+    std::string Settle(Words& words);
     std::string Spare(Words& words);
     std::string Repeat(Words& words);
     std::string Fool(Words& words);

@@ -8,12 +8,14 @@
 #include "base/Log.h"
 #include "core/HSStatic.h"
 #include "data/SceneData.h"
+#include "hud/GameUI.h"
 #include "mirel/MRJson.h"
 #include "nodes/Layer.h"
 #include "nodes/Sprite.h"
 #include "platform/Director.h"
 #include "render/Renderer.h"
 #include "scene/GameLayer.h"
+#include "scene/ManyGoldLayer.h"
 #include "stage/Search.h"
 #include "widgets/ParticleManager.h"
 #include "widgets/WHLayer.h"
@@ -35,6 +37,14 @@ MRJson* CountsById(const std::map<int, int>& counts) {
         if (count != 0) json->Set(std::to_string(id), MRJson::NewNumber(count));
     }
     return json;
+}
+
+/// A screen anywhere below `node`, visible or not.
+const Node* FindScreenIn(const Node& node) {
+    for (const Node* child : node.getChildren()) {
+        if (const Node* screen = dynamic_cast<const BaseLayer*>(child) ? child : FindScreenIn(*child)) return screen;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -61,7 +71,41 @@ std::optional<Point> Locate(const std::string& picture, Node* within) {
     return button->ToWorld(button->getTouchRect().getCentre());
 }
 
-bool IsAskingToQuit() { return gStatic && ShowsText(Text("Are you sure quit")); }
+Node* TopScreen() {
+    Node* top = nullptr;
+    if (!gStatic) return top;
+    for (BaseLayer* layer : gStatic->getLayerStack()) {
+        if (!dynamic_cast<ManyGoldLayer*>(layer)) top = layer;
+    }
+    return top;
+}
+
+std::string TopScreenName() { return TopScreen() ? ClassName(*TopScreen()) : ""; }
+
+bool IsAskingToQuit() { return TopScreenName() == "PopupLayer" && ShowsText(Text("Are you sure quit"), TopScreen()); }
+
+std::string ObstacleToPlay() {
+    GameLayer* sea = FishingScene();
+    if (!sea) return "there is no fishing scene";
+    if (const auto screens = LayerNames(); screens.size() > 1)
+        return "the screens are " + MRJson::NewArray(screens)->ToString();
+    if (const Node* orphan = FindScreenIn(*sea)) return ClassName(*orphan) + " was left behind";
+    if (!sea->isVisible()) return "the sea is hidden";
+    if (Player().getInOtherLayer()) return "the sea is marked as covered";
+    if (Player().getIsInExchangeLayer()) return "the exchange is marked as open";
+    if (sea->getBigFishAppear()) return "the big fish is here";
+    if (sea->getChangingTimes()) return "the multiplier is changing";
+    if (Player().getUsingTorpedo()) return "a torpedo is in use";
+
+    GameUI* hud = sea->getGameUI();
+    if (hud->getMovingMenu()) return "the display is moving";
+    if (hud->getBottomBar()->getY() != 0 || hud->getTopBar()->getY() != hud->getHeight()) return "the bars are away";
+    const Node* cannon =
+        hud->FindInBottomBar(Player().getIsUsingIce() ? bottom_bar_tag::kIceCannon : bottom_bar_tag::kCannon);
+    if (!cannon->isVisible() || cannon->getPosition() != hud->getCannonHome()) return "the cannon is away";
+    if (!hud->FindInBottomBar(bottom_bar_tag::kPlus)->isVisible()) return "the cannon's buttons are hidden";
+    return {};
+}
 
 std::string StateLine() {
     const int objects = Object::getLiveCount();

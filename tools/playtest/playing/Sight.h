@@ -24,7 +24,16 @@ std::optional<Point> Locate(const std::string& picture, Node* within = nullptr);
 /// The middle of a node, in the world.
 Point MiddleOf(const Node* node);
 
+/// The top screen and its class name, the big-catch celebration aside: play goes on beneath that.
+Node* TopScreen();
+std::string TopScreenName();
+
+/// Whether the top screen is the question about quitting.
 bool IsAskingToQuit();
+
+/// Nothing in plain play: no screen open or left behind, no big fish, the bars and the cannon at home. Else what is
+/// amiss.
+std::string ObstacleToPlay();
 
 /// The game's state as one line of JSON.
 std::string StateLine();

@@ -25,8 +25,8 @@ void CollectInDrawingOrder(Node* node, std::vector<Node*>& nodes) {
 }
 
 template <class LabelKind>
-bool AnyContains(const std::string& text) {
-    return std::ranges::any_of(FindVisible<LabelKind>(),
+bool AnyContains(const std::string& text, Node* root) {
+    return std::ranges::any_of(FindVisible<LabelKind>(root),
                                [&](LabelKind* label) { return label->getText().find(text) != std::string::npos; });
 }
 
@@ -50,6 +50,8 @@ std::vector<Sprite*> FindPicture(const std::string& picture, Node* root) {
     return sprites;
 }
 
-bool ShowsText(const std::string& text) { return AnyContains<Label>(text) || AnyContains<DigitLabel>(text); }
+bool ShowsText(const std::string& text, Node* root) {
+    return AnyContains<Label>(text, root) || AnyContains<DigitLabel>(text, root);
+}
 
 }  // namespace playtest

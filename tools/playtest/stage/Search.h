@@ -26,6 +26,6 @@ std::vector<T*> FindVisible(engine::Node* root = nullptr) {
 std::vector<engine::Sprite*> FindPicture(const std::string& picture, engine::Node* root = nullptr);
 
 /// Whether a visible label of any kind contains `text`.
-bool ShowsText(const std::string& text);
+bool ShowsText(const std::string& text, engine::Node* root = nullptr);
 
 }  // namespace playtest

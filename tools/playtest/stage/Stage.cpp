@@ -15,8 +15,6 @@ using namespace engine;
 namespace playtest {
 namespace {
 
-constexpr int kFinger = 0;
-
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "haulshoal-XXXXXX";
     if (!mkdtemp(path.data())) std::perror(path.c_str());
@@ -62,18 +60,18 @@ void Stage::Wait(double seconds) {
     for (long frame = FramesIn(seconds); frame > 0; --frame) Step();
 }
 
-void Stage::TouchDown(Point at) {
-    TouchDispatcher::Get().Begin(kFinger, ToView(at));
+void Stage::TouchDown(Point at, int finger) {
+    TouchDispatcher::Get().Begin(finger, ToView(at));
     Step();
 }
 
-void Stage::TouchMove(Point to) {
-    TouchDispatcher::Get().Move(kFinger, ToView(to));
+void Stage::TouchMove(Point to, int finger) {
+    TouchDispatcher::Get().Move(finger, ToView(to));
     Step();
 }
 
-void Stage::TouchUp(Point at) {
-    TouchDispatcher::Get().End(kFinger, ToView(at));
+void Stage::TouchUp(Point at, int finger) {
+    TouchDispatcher::Get().End(finger, ToView(at));
     Step();
 }
 

@@ -41,9 +41,9 @@ public:
     // Touches, at world locations. Each of them takes at least one frame.
     void Tap(engine::Point at);
     void Drag(engine::Point from, engine::Point to, double seconds);
-    void TouchDown(engine::Point at);
-    void TouchMove(engine::Point to);
-    void TouchUp(engine::Point at);
+    void TouchDown(engine::Point at, int finger = 0);
+    void TouchMove(engine::Point to, int finger = 0);
+    void TouchUp(engine::Point at, int finger = 0);
     void PressBack();
 
     void Background();
