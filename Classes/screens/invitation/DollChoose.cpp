@@ -4,10 +4,16 @@
 #include "screens/invitation/InvitationDeal.h"
 #include "screens/invitation/InvitationExchange.h"
 
-DollChoose::DollChoose() : InvitationLayer(12) {}
+namespace {
+
+constexpr int kButtonLead = 12;
+
+}  // namespace
+
+DollChoose::DollChoose() : InvitationLayer(kButtonLead) {}
 
 bool DollChoose::Init(int kind, GameUI* hud, InvitationExchange* exchange) {
-    InitScreen(hud, kBackTag);
+    InitScreen(hud);
     exchange_ = exchange;
 
     Node* frame = Add(this, Art("frame1"), {getWidth() / 2, getHeight() / 2.5f});
@@ -16,6 +22,7 @@ bool DollChoose::Init(int kind, GameUI* hud, InvitationExchange* exchange) {
     mark_ = Add(frame, Art("choosen_icon"), {});
     Select(frame->getChildByTag(firstDoll));
     Add(frame, NewButton("sureBn"), {frame->getWidth() / 2, frame->getHeight() / 4}, kCentre, kOkTag);
+    AddBackButton(kBackTag);
     return true;
 }
 

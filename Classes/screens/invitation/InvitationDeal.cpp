@@ -13,14 +13,16 @@
 namespace {
 
 constexpr EventType kHeardEvents[] = {kEventInvitationOpened, kEventInvitationClosed};
+constexpr int kButtonLead = 11;
+constexpr int kLightZ = -1;
 constexpr float kDollStepSeconds = 0.5f;
 
 }  // namespace
 
-InvitationDeal::InvitationDeal() : InvitationLayer(11) {}
+InvitationDeal::InvitationDeal() : InvitationLayer(kButtonLead) {}
 
 bool InvitationDeal::Init(int kind, GameUI* hud, InvitationExchange* exchange) {
-    InitScreen(hud, kBackTag);
+    InitScreen(hud);
     prize_ = gPrizeOf(kind);
     exchange_ = exchange;
     for (EventType type : kHeardEvents) Events().Register(type, this, &InvitationDeal::EventCallback);
@@ -36,6 +38,7 @@ bool InvitationDeal::Init(int kind, GameUI* hud, InvitationExchange* exchange) {
     Button* ok = NewButton("sureBn");
     Add(frame, ok, {w / 2, ok->getHeight()}, kCentre, kOkTag);
     LoadingForDeal();
+    AddBackButton(kBackTag);
     return true;
 }
 
@@ -121,7 +124,7 @@ void InvitationDeal::CashAction() {
 void InvitationDeal::DollAction() {
     doll_ = Player().Promise(prize_.reward);
     Node* doll = Add(getGameUI(), NewPrizePicture(), getGameUI()->getCentre());
-    Put(doll, Art("light"), doll->getCentre(), kCentre, -1);
+    Put(doll, Art("light"), doll->getCentre(), kCentre, kLightZ);
     doll->Run(Sequence(ScaleTo(kDollStepSeconds, 1.5f), Call(this, &InvitationDeal::DollAction2)));
 }
 

@@ -12,8 +12,8 @@
 #include "mirel/MRBuffer.h"
 #include "mirel/Strings.h"
 #include "mirel/http/AsyncHttpResponse.h"
-#include "nodes/TextField.h"
 #include "platform/Host.h"
+#include "screens/CodeField.h"
 #include "screens/invitation/DollChoose.h"
 #include "screens/invitation/InvitationDeal.h"
 
@@ -29,7 +29,7 @@ bool StartsWithNumber(const std::string& text) {
 
 bool InvitationExchange::Init(GameUI* hud) {
     Player().setInOtherLayer(true);
-    InitScreen(hud, kBackTag);
+    InitScreen(hud);
     ownCode_ = Player().getInvitationCode();
     count_ = Player().getInvitationCout();
 
@@ -72,8 +72,7 @@ void InvitationExchange::ButtonCallBack(Node* button) {
         case kCashTag: Claim(kPrizeCash); break;
         case kBackTag: ClickBack(); break;
         case kFieldTag:
-            if (codeField_) codeField_->OpenKeyboard();
-            inputHint_->setVisible(false);
+            if (codeField_) codeField_->StartTyping();
             break;
         case kVerifyTag: Verify(); break;
         case kCopyTag:

@@ -5,12 +5,14 @@
 #include "screens/invitation/InvitationLayer.h"
 #include "screens/invitation/SocialServer.h"
 
+class CodeField;
+
 /// The invitation screen: the player's own code, the invitations counted for it, the four rewards that they buy, and a
 /// field for a friend's code until one has been accepted. It posts `kEventInvitationOpened` and
 /// `kEventInvitationClosed` with itself as the object. Answers that come after it has closed still take effect.
 class InvitationExchange : public InvitationLayer {
 public:
-    explicit InvitationExchange(bool fromGameUI) : InvitationLayer(10), fromGameUI_(fromGameUI) {}
+    explicit InvitationExchange(bool fromGameUI) : InvitationLayer(kButtonLead), fromGameUI_(fromGameUI) {}
 
     /// With `fromGameUI` the screen hands the scene back to the player when it is closed.
     static InvitationExchange* New(GameUI* hud, bool fromGameUI) {
@@ -25,6 +27,7 @@ public:
     void onExit() override;
 
 private:
+    static constexpr int kButtonLead = 10;
     enum Tag { kGoldTag = 1, kDollTag, kBigDollTag, kCashTag, kBackTag, kFieldTag, kVerifyTag, kCopyTag };
 
     // The layout.
@@ -55,8 +58,7 @@ private:
 
     Node* panel_ = nullptr;
     DigitLabel* countLabel_ = nullptr;
-    TextField* codeField_ = nullptr;
-    Node* inputHint_ = nullptr;
-    Node* codeSpinner_ = nullptr;  ///< null once the code is shown
+    CodeField* codeField_ = nullptr;  ///< null once a friend's code has been accepted
+    Node* codeSpinner_ = nullptr;     ///< null once the code is shown
     Node* validateSpinner_ = nullptr;
 };

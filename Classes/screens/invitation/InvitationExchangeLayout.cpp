@@ -4,19 +4,16 @@
 #include <utility>
 
 #include "data/SceneData.h"
-#include "nodes/TextField.h"
+#include "screens/CodeField.h"
 #include "screens/invitation/InvitationExchange.h"
 #include "screens/invitation/Prizes.h"
-#include "widgets/ClippingNode.h"
 #include "widgets/Shorthand.h"
 
 namespace {
 
 constexpr Color kTipsColor{255, 210, 0};
 constexpr Color kCodeColor{255, 0, 0};
-constexpr Color kHintColor{128, 118, 100};
 constexpr Size kInputArea{300, 40};
-constexpr Point kTypingInset{12, 6};
 constexpr float kWidestCode = 156;
 constexpr float kSpinnerScale = 0.6f;
 
@@ -44,6 +41,7 @@ void InvitationExchange::createItems() {
 
     Node* title = Add(panel_, Art("title_Text"), {w / 2, h}, kBottomCentre);
     if (takesCode) AddFriendSection(title);
+    AddBackButton(kBackTag);
 }
 
 /// The tags count the tiles from the left.
@@ -67,12 +65,11 @@ void InvitationExchange::AddFriendSection(Node* title) {
     Add(frame, Caption("InvitationCode From Friends", 20), {w / 6, h / 4});
     Add(frame, NewButton("verify"), {w / 1.04f, h / 4.5f}, kMiddleRight, kVerifyTag);
 
-    Node* area = Add(frame, ClippingNode::New(kInputArea), {w / 1.85f, h / 4.1f});
-    codeField_ = TextField::New("", "default", 24);
-    Put(area, NewButton(codeField_), {}, kBottomLeft, 0, kFieldTag)->setTouchRect({{}, kInputArea});
-    if (codeField_) codeField_->setPosition(kTypingInset);
-    inputHint_ = Put(area, Caption("Please input invitation code", 20, kHintColor),
-                     {kInputArea.width / 2.5f, kInputArea.height / 2});
+    codeField_ = CodeField::New(kInputArea, 24, getTouchProity() - kButtonLead, this,
+                                &InvitationExchange::ButtonCallBack, kFieldTag);
+    if (!Add(frame, codeField_, {w / 1.85f, h / 4.1f})) return;
+    codeField_->AddHint("Please input invitation code", 20, {}, {kInputArea.width / 2.5f, kInputArea.height / 2},
+                        kCentre);
 }
 
 void InvitationExchange::LoadingForInvitationCode() {

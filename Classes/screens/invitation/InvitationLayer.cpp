@@ -13,14 +13,14 @@ Node* OrEmpty(Node* piece) { return piece ? piece : Node::New(); }
 
 }  // namespace
 
-void InvitationLayer::InitScreen(GameUI* hud, int backTag) {
+void InvitationLayer::InitScreen(GameUI* hud) {
     BaseLayer::Init(true, true, true);
     gameUI_ = hud;
+}
 
+void InvitationLayer::AddBackButton(int tag) {
     Button* back = gNewShopBack(this, &InvitationLayer::ButtonCallBack, getTouchProity() - buttonLead_, kUnguarded);
-    if (!back) return;
-    // In front of the panel, which is added later and may reach under it.
-    Put(this, back, {getWidth() + back->getWidth() / 6, -back->getHeight() / 14}, kBottomRight, kZ + 1, backTag);
+    if (back) Add(this, back, {getWidth() + back->getWidth() / 6, -back->getHeight() / 14}, kBottomRight, tag);
 }
 
 void InvitationLayer::OpenPopup(Node* popup) const { gOpenScreen(gameUI_->getParent(), popup); }

@@ -21,8 +21,10 @@ protected:
     /// The buttons' touch priority is `buttonLead` below the screen's.
     explicit InvitationLayer(int buttonLead) : buttonLead_(buttonLead) {}
 
-    /// Dims the scene and adds the back button.
-    void InitScreen(GameUI* hud, int backTag);
+    /// Dims the scene.
+    void InitScreen(GameUI* hud);
+    /// After the panel, which may reach under it.
+    void AddBackButton(int tag);
     GameUI* getGameUI() const { return gameUI_; }
     /// Opens a popup in the fishing scene, where it outlives this screen.
     void OpenPopup(Node* popup) const;

@@ -2,6 +2,8 @@
 
 #include "screens/menu/MenuDialog.h"
 
+class CodeField;
+
 /// Takes a promotion code and hands it to the host, which answers with commands of its own.
 class ExchangeNumberDialog : public MenuDialog {
 public:
@@ -13,8 +15,5 @@ public:
 private:
     enum Tag { kSendTag, kCancelTag, kFieldTag };
 
-    Node* MakeInputArea(Size size, float fontSize);
-
-    TextField* codeField_ = nullptr;
-    Label* inputHint_ = nullptr;
+    CodeField* codeField_ = nullptr;
 };
