@@ -7,12 +7,17 @@ Sprite* Piece(const std::string& frame) {
     return sprite ? sprite : Sprite::New();
 }
 
+Size gWindowInDesignUnits() {
+    return {gStatic->getScreenW() * kDesignSize.height / gStatic->getScreenH(), kDesignSize.height};
+}
+
 DigitLabel* GoldDigits(const std::string& text, int cellHeight) {
     return DigitLabel::New(text, "res/ui/font/gold_text.png", 36, cellHeight);
 }
 
 Button* NewConfirmButton(int priority, Object* target, const ButtonSelector& callback) {
-    Button* button = PictureButton("res/ui/treasure_box/boxshop_confirm_btn.png", "res/ui/treasure_box/boxshop_confirm_btn_down.png", priority, target, callback);
+    Button* button = PictureButton("res/ui/treasure_box/boxshop_confirm_btn.png",
+                                   "res/ui/treasure_box/boxshop_confirm_btn_down.png", priority, target, callback);
     if (!button) return nullptr;
 
     const auto [w, h] = button->getContentSize();

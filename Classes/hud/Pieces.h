@@ -16,6 +16,9 @@ T* Scaled(T* node, float scale) {
     return node;
 }
 
+/// The whole window, as measured inside a screen that is scaled to the design size.
+Size gWindowInDesignUnits();
+
 /// Large golden digits, in which ':' is the sign before a prize.
 DigitLabel* GoldDigits(const std::string& text, int cellHeight = 50);
 

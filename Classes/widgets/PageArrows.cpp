@@ -9,7 +9,6 @@ PageArrows* PageArrows::New(PageView* pager, const Layout& layout, int priority,
     for (int page = 0; page < pager->getPageCount(); ++page) {
         arrows->AddChild(arrows->NewGroup(page, layout, priority, checkMove), 0, page);
     }
-    pager->SetPageChangedCallback(arrows, &PageArrows::ShowCurrentPage);
     arrows->ShowCurrentPage();
     return arrows;
 }

@@ -8,7 +8,7 @@
 class PageView;
 
 /// The two arrows and the row of dots under a `PageView`. The arrows turn one page and are greyed at either end; the
-/// bright dot follows the pager, whose page-changed callback this takes over.
+/// owner calls `ShowCurrentPage` when the pager has changed its page.
 class PageArrows : public Node {
 public:
     /// Centres, in the space of the node that the arrows are added to at (0, 0).
@@ -21,10 +21,11 @@ public:
     /// The pager must have all its pages.
     static PageArrows* New(PageView* pager, const Layout& layout, int priority, bool checkMove);
 
+    void ShowCurrentPage();
+
 private:
     Node* NewGroup(int page, const Layout& layout, int priority, bool checkMove);
     void Turn(int pages);
-    void ShowCurrentPage();
 
     Weak<PageView> pager_;
 };

@@ -68,7 +68,8 @@ TEST_F(Views, ArrowsTurnThePagesAndGreyAtTheEnds) {
     ResManager::AddSpriteCache("res/texture/common.plist");
     PageView* pager = AddPager(kPageViewSnap, 2);
     const PageArrows::Layout layout{{50, 300}, {250, 300}, {{130, 300}, {170, 300}}};
-    scene()->AddChild(PageArrows::New(pager, layout, 9, kUnguarded));
+    PageArrows* arrows = Put(scene(), PageArrows::New(pager, layout, 9, kUnguarded), Point{});
+    pager->SetPageChangedCallback(arrows, &PageArrows::ShowCurrentPage);
     EXPECT_EQ(playtest::FindPicture("page_left_disable.png").size(), 1U);
 
     stage.Tap(layout.right);

@@ -45,10 +45,9 @@ bool DiaryLayer::Init(GameUI* hud, GameLayer* scene) {
 }
 
 void DiaryLayer::AddPager() {
-    const Size windowInDesignUnits{gStatic->getScreenW() * getHeight() / gStatic->getScreenH(), getHeight()};
     const std::vector<std::string> keys = gStatic->getDiaryKeys()->ConvertToStringVector();
-    pager_ = PageThreeView::New(windowInDesignUnits, getTouchProity() - kPagerLead);
-    pager_->setCellSize(windowInDesignUnits);
+    pager_ = PageThreeView::New(gWindowInDesignUnits(), getTouchProity() - kPagerLead);
+    pager_->setCellSize(gWindowInDesignUnits());
     pager_->setCellNum(keys.size());
     pager_->setDataSource(this);
     pager_->Load();

@@ -15,8 +15,10 @@
 
 namespace {
 
-constexpr int kShowcaseZ = 10;
-constexpr int kTotalZ = 20;
+/// How far ahead of the screen each is offered a touch.
+enum Lead { kButtonLead = 1, kPagerLead = 2 };
+enum Z { kPlateZ = -1, kBackZ = 2, kShowcaseZ = 10, kBuyZ = 10, kTotalZ = 20 };
+
 constexpr int kColumns = 2;
 constexpr int kRows = 3;
 constexpr float kPageGap = 50;
@@ -58,7 +60,7 @@ bool BuyLeftDollsLayer::Init(const ExchangeBase* recipe, const DollCounts& missi
     }
     MakeLeft(recipe->getId());
     MakeRight();
-    gAddShopBack(this, &BuyLeftDollsLayer::ButtonCallBack, getTouchProity() - 1, kBackTag);
+    gAddShopBack(this, &BuyLeftDollsLayer::ButtonCallBack, getTouchProity() - kButtonLead, kBackTag, kBackZ);
     return true;
 }
 
@@ -69,18 +71,18 @@ void BuyLeftDollsLayer::MakeLeft(int itemId) {
     Put(this, SystemLabel(std::to_string(total_), kRoundedFont, 24), {getWidth() / 4, getHeight() / 2.25f}, kCentre,
         kTotalZ);
 
-    Button* buy = FrameButton(Localized("BuyAllDolls_buy"), Localized("BuyAllDolls_buy_down"), getTouchProity() - 1,
-                              this, &BuyLeftDollsLayer::ButtonCallBack);
+    Button* buy = FrameButton(Localized("BuyAllDolls_buy"), Localized("BuyAllDolls_buy_down"),
+                              getTouchProity() - kButtonLead, this, &BuyLeftDollsLayer::ButtonCallBack);
     if (!buy) return;
     Node* plate = Put(showcase, Piece(Localized("BuyAllDolls_total_price")),
-                      {showcase->getWidth() / 2, -buy->getHeight() / 12}, kCentre, -1);
-    Put(plate, buy, {plate->getWidth() / 2, -buy->getHeight() / 4}, kCentre, 0, kBuyTag);
+                      {showcase->getWidth() / 2, -buy->getHeight() / 12}, kCentre, kPlateZ);
+    Put(plate, buy, {plate->getWidth() / 2, -buy->getHeight() / 4}, kCentre, kBuyZ, kBuyTag);
 }
 
 void BuyLeftDollsLayer::MakeRight() {
     Node* board = Put(this, Piece("BuyAllDolls_right_bg.png"), {getWidth() / 1.6f, getHeight() / 1.6f});
-    PageView* pager = gNewDollPager(static_cast<int>(lines_.size()), kColumns * kRows, getTouchProity() - 2, kPageGap,
-                                    [this](int first, int count) { return MakePage(first, count); });
+    PageView* pager = gNewDollPager(static_cast<int>(lines_.size()), kColumns * kRows, getTouchProity() - kPagerLead,
+                                    kPageGap, [this](int first, int count) { return MakePage(first, count); });
     Put(this, pager, {getWidth() / 1.65f, getHeight() / 1.9f});
     MakeArrowButton(board, pager);
 }
@@ -103,8 +105,11 @@ void BuyLeftDollsLayer::MakeArrowButton(Node* board, PageView* pager) {
     const auto at = [&](float divisor) { return Point{board->getWidth() / divisor, y}; };
     PageArrows::Layout layout{at(2.8f), at(1.58f), {at(2)}};
     if (pager->getPageCount() > 1) layout.dots = {at(2.2f), at(1.9f)};
-    board->AddChild(PageArrows::New(pager, layout, getTouchProity() - 1, kUnguarded));
+    arrows_ = Put(board, PageArrows::New(pager, layout, getTouchProity() - kButtonLead, kUnguarded), Point{});
+    pager->SetPageChangedCallback(this, &BuyLeftDollsLayer::PageViewCallBack);
 }
+
+void BuyLeftDollsLayer::PageViewCallBack() { arrows_->ShowCurrentPage(); }
 
 void BuyLeftDollsLayer::ButtonCallBack(Node* sender) {
     if (sender->getTag() == kBackTag) QuitCallback();

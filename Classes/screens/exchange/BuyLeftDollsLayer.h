@@ -8,6 +8,7 @@
 
 class GameLayer;
 class MallItem;
+class PageArrows;
 class PageView;
 
 /// Sells, in one purchase for cash, the dolls that are missing for a recipe. Its lines and its total are fixed when it
@@ -21,6 +22,7 @@ public:
     bool Init(const ExchangeBase* recipe, const DollCounts& missing);
 
     void ButtonCallBack(Node* sender);
+    void PageViewCallBack();
     void LackCashCallback();
 
 private:
@@ -38,6 +40,7 @@ private:
     void Buy();
 
     GameLayer* scene_;
+    PageArrows* arrows_ = nullptr;
     std::vector<Line> lines_;
     std::int64_t total_ = 0;
     bool bought_ = false;

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr int kPictureZ = 1;
+enum Z { kLightZ, kPictureZ };
+enum Tag { kPictureTag = 1, kLightTag = 3 };
+
 constexpr float kFlightSeconds = 1;
 constexpr float kButtonRiseSeconds = 0.3f;
 constexpr float kRemoveDelay = 0.1f;
@@ -18,7 +20,7 @@ CollectShow* CollectShow::New(int itemId, GameUI* hud) { return Open(Create<Coll
 
 bool CollectShow::Init() {
     BaseLayer::Init(true, true, true);
-    picture_ = Put(this, Piece(gItemFrame(itemId_)), {0, 0}, kCentre, kPictureZ);
+    picture_ = Put(this, Piece(gItemFrame(itemId_)), {0, 0}, kCentre, kPictureZ, kPictureTag);
     picture_->Run(Forever(RotateBy(0.3f, 100)));
     picture_->Run(Sequence(MoveTo(kFlightSeconds, getCentre()), Call(this, &CollectShow::MoveCenterCallback)));
     return true;
@@ -27,7 +29,7 @@ bool CollectShow::Init() {
 void CollectShow::MoveCenterCallback(Node* picture) {
     picture->StopAllActions();
     picture->setRotation(0);
-    Put(this, Piece("exchange_light.png"), getCentre())->Run(Forever(RotateBy(2, 100)));
+    Put(this, Piece("exchange_light.png"), getCentre(), kCentre, kLightZ, kLightTag)->Run(Forever(RotateBy(2, 100)));
     ShowOkButton();
 }
 

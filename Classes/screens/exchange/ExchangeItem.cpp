@@ -17,6 +17,8 @@ namespace {
 
 /// The top of a tile reaches into the shelf above, and must leave that shelf its touches.
 constexpr float kUntouchableTop = 40;
+constexpr float kBadgeInset = 8;
+constexpr float kBadgeScale = 0.8f;
 
 }  // namespace
 
@@ -73,7 +75,7 @@ Node* ExchangeItem::MakeNode(bool pressed) const {
     Put(look, caption, {width / 2, 0}, kBottomCentre);
     if (status_.locked) Put(look, gNewLockNode(recipe_->getLevelLock()), {width / 2 - 75, height / 2}, kMiddleLeft);
     if (held > 0 && !gIsOnceOnlyItem(id)) {
-        Node* badge = Scaled(gNewCountBadge(held), 0.8f);
+        Node* badge = Scaled(gNewCountBadge(held, kBadgeInset), kBadgeScale);
         const Grid grid(badge, kBadgeDrawing);
         Put(look, badge, {width + grid.X(5), caption->getHeight() - grid.Y(90)}, kBottomRight);
     }

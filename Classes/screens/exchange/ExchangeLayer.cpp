@@ -16,9 +16,14 @@
 
 namespace {
 
+/// How far ahead of the screen each is offered a touch.
+enum Lead { kButtonLead = 1, kPagerLead = 2 };
+
 constexpr Size kCabinetDrawing{889, 507};
 constexpr float kFirstShelfDepth = 218;
 constexpr float kPageGap = 140;
+constexpr float kShopRockDegrees = 5;
+constexpr int kShopRockSwings = 6;
 
 std::vector<ExchangeBase*> ListOf(const GlobalData::Recipes& table) {
     std::vector<ExchangeBase*> recipes;
@@ -52,15 +57,15 @@ bool ExchangeLayer::Init() {
     Put(this, Frame("exchange_show_bg.png"), {getWidth() / 2, getHeight()}, kTopCentre);
 
     Node* gear = MakePage(ListOf(Tables().getFirsrPageDict()), kGearPage);
-    const Size wholeWindow{gStatic->getScreenW() * getHeight() / gStatic->getScreenH(), getHeight()};
-    PageView* pager = PageView::New(gear->getContentSize(), wholeWindow, getTouchProity() - 2, kPageGap, kPageViewSnap);
+    PageView* pager = PageView::New(gear->getContentSize(), gWindowInDesignUnits(), getTouchProity() - kPagerLead,
+                                    kPageGap, kPageViewSnap);
     pager->AddPage(gear);
     pager->AddPage(MakePage(ListOf(Tables().getExchangeDict()), kTreasurePage));
     pager->AddPage(MakePage(TrophyRecipes(), kTrophyPage));
     Put(this, pager, getCentre());
 
-    Put(this, gNewShopBack(this, &ExchangeLayer::ButtonCallback, getTouchProity() - 1, kGuarded), {getWidth(), 0},
-        kBottomRight, 0, kBackTag);
+    Put(this, gNewShopBack(this, &ExchangeLayer::ButtonCallback, getTouchProity() - kButtonLead, kGuarded),
+        {getWidth(), 0}, kBottomRight, 0, kBackTag);
     MakeBottomNode(pager);
     return true;
 }
@@ -73,10 +78,10 @@ Node* ExchangeLayer::MakePage(const Recipes& recipes, Page page) {
         FillShelves(cabinet, recipes);
     }
 
-    Button* shop = FrameButton("exchange_doll.png", "exchange_doll_down.png", getTouchProity() - 1, this,
+    Button* shop = FrameButton("exchange_doll.png", "exchange_doll_down.png", getTouchProity() - kButtonLead, this,
                                &ExchangeLayer::ButtonCallback, kGuarded);
     if (Put(cabinet, shop, Grid(cabinet, kCabinetDrawing).FromTop(745.5f, 39.5f), kCentre, 0, kDollShopTag)) {
-        CentrePicture(shop)->Run(gRocking(5, 6));
+        CentrePicture(shop)->Run(gRocking(kShopRockDegrees, kShopRockSwings));
     }
     return cabinet;
 }
@@ -112,9 +117,12 @@ void ExchangeLayer::MakeBottomNode(PageView* pager) {
     const Point dotPitch{grid.X(30), 0};
     const PageArrows::Layout layout{
         grid.FromTop(40, 42), grid.FromTop(193, 42), {middle - dotPitch, middle, middle + dotPitch}};
-    bar->AddChild(PageArrows::New(pager, layout, getTouchProity() - 1, kGuarded));
+    arrows_ = Put(bar, PageArrows::New(pager, layout, getTouchProity() - kButtonLead, kGuarded), Point{});
+    pager->SetPageChangedCallback(this, &ExchangeLayer::PageViewCallback);
     Put(this, bar, {getWidth() / 2, grid.Y(-10)}, kBottomCentre);
 }
+
+void ExchangeLayer::PageViewCallback() { arrows_->ShowCurrentPage(); }
 
 void ExchangeLayer::ButtonCallback(Node* sender) {
     if (sender->getTag() == kBackTag) {

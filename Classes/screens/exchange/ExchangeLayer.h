@@ -6,6 +6,7 @@
 
 class ExchangeBase;
 class GameLayer;
+class PageArrows;
 class PageView;
 
 /// The exchange: three cabinets of items that dolls can be traded for, with the special gear, the treasures that grant
@@ -20,6 +21,7 @@ public:
     GameLayer* getGameLayer() const { return scene_; }
 
     void ButtonCallback(Node* sender);
+    void PageViewCallback();
     /// Returns to play.
     bool ClickBack() override;
 
@@ -34,4 +36,5 @@ private:
     void MakeBottomNode(PageView* pager);
 
     GameLayer* scene_;
+    PageArrows* arrows_ = nullptr;
 };

@@ -21,13 +21,13 @@ Node* gPutInShowcase(Node* showcase, int itemId, float depth) {
 
 float gShowcaseDepth(int itemId) {
     if (itemId == kTorpedoItem) return 380;
-    return itemId == kCannonItem || itemId == kIceCannonItem ? 390 : 405;
+    return itemId == kCannonItem ? 390 : 405;
 }
 
-Node* gNewCountBadge(int count) {
+Node* gNewCountBadge(int count, float inset) {
     Node* badge = Piece("exchange_num_bg.png");
     const Grid grid(badge, kBadgeDrawing);
-    Put(badge, SystemLabel(std::to_string(count), kRoundedFont, 20, kWhite, grid.Box(40, 40)), grid.FromTop(8, 55),
+    Put(badge, SystemLabel(std::to_string(count), kRoundedFont, 20, kWhite, grid.Box(40, 40)), grid.FromTop(inset, 55),
         kBottomLeft);
     return badge;
 }

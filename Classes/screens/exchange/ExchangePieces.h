@@ -23,8 +23,8 @@ Node* gPutInShowcase(Node* showcase, int itemId, float depth);
 /// The depth at which the item stands on the showcase's cushion.
 float gShowcaseDepth(int itemId);
 
-/// The medal that says how many of an item are held.
-Node* gNewCountBadge(int count);
+/// The medal that says how many of an item are held. The figure's box starts `inset` units from its left edge.
+Node* gNewCountBadge(int count, float inset);
 
 /// A pager for `count` entries: a first page of up to `perPage`, and a second for any more.
 PageView* gNewDollPager(int count, int perPage, int priority, float pageGap,

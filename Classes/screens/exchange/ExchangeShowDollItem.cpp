@@ -13,6 +13,8 @@
 
 namespace {
 
+enum Tag { kOwnedTag = 3, kNeededTag };
+
 constexpr Size kCardDrawing{92, 125};
 constexpr int kTickZ = 10;
 constexpr Color kShortColor{255, 0, 0};
@@ -34,10 +36,10 @@ bool ExchangeShowDollItem::Init(int needed, int owned) {
 
     const Grid grid(this, kCardDrawing);
     const Point slash{getWidth() / 2, 5};
-    ownedLabel_ =
-        Put(this, SystemLabel("", kRoundedFont, 20, kWhite, grid.Box(34, 24), TextAlign::kRight), slash, kBottomRight);
-    neededLabel_ =
-        Put(this, SystemLabel("", kRoundedFont, 20, kWhite, grid.Box(42, 24), TextAlign::kLeft), slash, kBottomLeft);
+    ownedLabel_ = Put(this, SystemLabel("", kRoundedFont, 20, kWhite, grid.Box(34, 24), TextAlign::kRight), slash,
+                      kBottomRight, 0, kOwnedTag);
+    neededLabel_ = Put(this, SystemLabel("", kRoundedFont, 20, kWhite, grid.Box(42, 24), TextAlign::kLeft), slash,
+                       kBottomLeft, 0, kNeededTag);
     tick_ = Put(this, Piece("exchange_yes.png"), grid.FromTop(kCardDrawing.width, 88), kBottomRight, kTickZ);
     if (!ownedLabel_ || !neededLabel_) return false;
 

@@ -12,11 +12,11 @@
 #include "screens/exchange/CollectShow.h"
 #include "screens/exchange/ExchangeShowDollItem.h"
 #include "screens/shop/Checkout.h"
+#include "screens/shop/ShopPieces.h"
 #include "widgets/Shorthand.h"
 
 namespace {
 
-constexpr float kDropSeconds = 1;
 constexpr float kCloseDelay = 0.1f;
 
 }  // namespace
@@ -49,8 +49,9 @@ void ExchangeShowLayer::onEnter() {
 }
 
 void ExchangeShowLayer::onExit() {
-    for (const EventType type : {kEventExchangeInit, kEventToolChanged, kEventDollChanged})
+    for (const EventType type : {kEventExchangeInit, kEventToolChanged, kEventDollChanged}) {
         Events().Unregister(type, this);
+    }
     MarkOpen(false);
     BaseLayer::onExit();
 }
@@ -59,9 +60,8 @@ void ExchangeShowLayer::onExit() {
 void ExchangeShowLayer::ActionCallback(Node* panel) {
     if (panel->getTag() != kDollBoardTag) {
         Node* board = getChildByTag(kDollBoardTag);
-        const Point hanging{board->getX(), getHeight() + 50 * getHeight() / 480};
-        board->Run(
-            Sequence(EaseBounceOut(MoveTo(kDropSeconds, hanging)), Call(this, &ExchangeShowLayer::ActionCallback)));
+        const float top = getHeight() + 50 * getHeight() / 480;
+        board->Run(Sequence(gDropIn(board, top), Call(this, &ExchangeShowLayer::ActionCallback)));
     } else if (Player().getCollectGuide() == 0) {
         Put(this, MakeGuide(), {0, 0}, kBottomLeft, kGuideZ, kGuideTag);
         Player().setCollectGuide(1);
@@ -103,8 +103,9 @@ void ExchangeShowLayer::Exchange() {
     if (fromGameUI_) Player().setIsFromGaneUI(true);
     for (const auto& [doll, count] : recipe_->getDolls()) {
         Player().RemoveDoll(doll, count);
-        if (const MallItem* offer = Tables().getMallData()->GetDollItem(doll))
+        if (const MallItem* offer = Tables().getMallData()->GetDollItem(doll)) {
             gReportOffer("Analytics_use", *offer, count);
+        }
     }
     Player().AddTool(recipe_->getId(), 1);
     if (recipe_->getId() == kIceCannonItem) KeepIceCannon();
@@ -149,8 +150,11 @@ void ExchangeShowLayer::EventCallback(Event* event) {
         ScheduleOnce(&ExchangeShowLayer::CloseAfterExchange, kCloseDelay);
         return;
     }
+    // A trophy that the table priced in other dolls no longer needs those.
+    const DollCounts& price = recipe_->getDolls();
     for (ExchangeShowDollItem* card : cards_) {
-        card->SetNum(Player().GetCollectedDollNum(card->getDollId()), recipe_->getDolls().at(card->getDollId()));
+        const auto needed = price.find(card->getDollId());
+        card->SetNum(Player().GetCollectedDollNum(card->getDollId()), needed != price.end() ? needed->second : 0);
     }
 }
 

@@ -10,6 +10,7 @@
 class Event;
 class ExchangeShowDollItem;
 class GameLayer;
+class PageArrows;
 class PageView;
 
 /// One recipe in detail, and the place where it is exchanged: the item in a showcase on the left, above a button that
@@ -35,6 +36,7 @@ public:
     bool DismissGuide();
 
     void ButtonCallback(Node* sender);
+    void PageViewCallback();
     bool ClickBack() override;
 
     void onEnter() override;
@@ -70,6 +72,7 @@ private:
     RecipeStatus status_;
     bool exchanged_ = false;
     std::vector<ExchangeShowDollItem*> cards_;
+    PageArrows* arrows_ = nullptr;
     Node* exchangeButton_ = nullptr;
     Node* buyAllButton_ = nullptr;
     Weak<Node> reveal_;

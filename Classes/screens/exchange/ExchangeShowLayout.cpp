@@ -15,7 +15,11 @@
 
 namespace {
 
+/// How far ahead of the screen each is offered a touch.
+enum Lead { kButtonLead = 1, kArrowLead = 3, kBackLead = 3, kPagerLead = 4 };
+
 constexpr Size kBoardDrawing{589, 622};
+constexpr float kShowcaseBadgeInset = 9;
 constexpr int kColumns = 4;
 constexpr int kCardsPerPage = 2 * kColumns;
 /// All the trophies share one text.
@@ -29,7 +33,11 @@ Color InkOf(const ExchangeBase& recipe) {
 
 Sprite* NewFishPicture(const std::string& fishId) { return Frame("fish_move_" + fishId + "_1.png"); }
 
-std::string FishOfTrophy(int itemId) { return std::to_string(10101 + (itemId - kFirstDollItem) * 100); }
+std::string FishOfTrophy(int itemId) {
+    constexpr int kFirstFish = 10101;
+    constexpr int kIdsPerKind = 100;
+    return std::to_string(kFirstFish + (itemId - kFirstDollItem) * kIdsPerKind);
+}
 
 }  // namespace
 
@@ -38,19 +46,19 @@ void ExchangeShowLayer::AddContents() {
     showcase->Run(Call(this, &ExchangeShowLayer::ActionCallback));
     Put(this, MakeDolls(), {324, 2 * getHeight()}, kTopLeft, 0, kDollBoardTag);
 
-    gAddShopBack(this, &ExchangeShowLayer::ButtonCallback, getTouchProity() - 3, kBackTag);
-    if (Node* back = getChildByTag(kBackTag)) back->setZ(kBackZ);
+    gAddShopBack(this, &ExchangeShowLayer::ButtonCallback, getTouchProity() - kBackLead, kBackTag, kBackZ);
 }
 
 Node* ExchangeShowLayer::MakeIconDisplay() {
     const int id = recipe_->getId();
     Node* showcase = Piece("exchange_left_bg.png");
     const Grid grid(showcase, kShowcaseDrawing);
-    const Node* item = gPutInShowcase(showcase, id, gShowcaseDepth(id));
+    const float depth = gShowcaseDepth(id == kIceCannonItem ? kCannonItem : id);  // here both cannons stand alike
+    const Node* item = gPutInShowcase(showcase, id, depth);
     const Node* note = Put(showcase, MakeIntroduce(), {showcase->getWidth() / 2, grid.Y(60)}, kTopCentre);
 
     const auto addButton = [&](const char* normal, const char* pressed, Tag tag) {
-        Button* button = FrameButton(Localized(normal), Localized(pressed), getTouchProity() - 1, this,
+        Button* button = FrameButton(Localized(normal), Localized(pressed), getTouchProity() - kButtonLead, this,
                                      &ExchangeShowLayer::ButtonCallback);
         return Put(showcase, button, {note->getX(), note->getY() - note->getHeight() + grid.Y(20)}, kTopCentre, 0, tag);
     };
@@ -62,7 +70,7 @@ Node* ExchangeShowLayer::MakeIconDisplay() {
             kBottomLeft);
     }
     if (const int held = Player().GetCollectedToolNum(id); held > 0) {
-        Put(showcase, gNewCountBadge(held), grid.FromTop(169, 390), kBottomLeft);
+        Put(showcase, gNewCountBadge(held, kShowcaseBadgeInset), grid.FromTop(169, 390), kBottomLeft);
     }
     return showcase;
 }
@@ -82,8 +90,9 @@ Node* ExchangeShowLayer::MakeIntroduce() const {
 Node* ExchangeShowLayer::MakeDolls() {
     Node* board = Piece("exchange_right_bg.png");
     const Grid grid(board, kBoardDrawing);
-    PageView* pager = gNewDollPager(static_cast<int>(status_.owned.size()), kCardsPerPage, getTouchProity() - 4,
-                                    grid.X(50), [this](int first, int count) { return MakeDollPage(first, count); });
+    PageView* pager =
+        gNewDollPager(static_cast<int>(status_.owned.size()), kCardsPerPage, getTouchProity() - kPagerLead, grid.X(50),
+                      [this](int first, int count) { return MakeDollPage(first, count); });
     Put(board, pager, grid.FromTop(66, 547), kBottomLeft);
     MakeArrowButton(board, pager);
     AddBenefit(board);
@@ -101,7 +110,8 @@ Node* ExchangeShowLayer::MakeDollPage(int first, int count) {
     auto entry = std::next(status_.owned.begin(), first);
     for (int i = 0; i < count; ++i, ++entry) {
         const auto [doll, owned] = *entry;
-        auto* card = ExchangeShowDollItem::New(doll, recipe_->getDolls().at(doll), owned, getTouchProity() - 1, this);
+        auto* card =
+            ExchangeShowDollItem::New(doll, recipe_->getDolls().at(doll), owned, getTouchProity() - kButtonLead, this);
         const float y = i < kColumns ? page->getHeight() - kMargin - cardSize.height : kMargin;
         if (Put(page, card, {(i % kColumns) * pitch, y}, kBottomLeft)) cards_.push_back(card);
     }
@@ -112,16 +122,17 @@ void ExchangeShowLayer::MakeArrowButton(Node* board, PageView* pager) {
     const auto at = [grid = Grid(board, kBoardDrawing)](float across) { return grid.FromTop(across, 569); };
     PageArrows::Layout layout{at(214), at(373), {at(293)}};
     if (pager->getPageCount() > 1) layout.dots = {at(273), at(313)};
-    board->AddChild(PageArrows::New(pager, layout, getTouchProity() - 3, kUnguarded));
+    arrows_ = Put(board, PageArrows::New(pager, layout, getTouchProity() - kArrowLead, kUnguarded), Point{});
+    pager->SetPageChangedCallback(this, &ExchangeShowLayer::PageViewCallback);
 }
+
+void ExchangeShowLayer::PageViewCallback() { arrows_->ShowCurrentPage(); }
 
 /// The strip that says what the item does, beside the fish that it concerns.
 void ExchangeShowLayer::AddBenefit(Node* board) const {
     constexpr float kMiddleDepth = 162;
     constexpr float kRight = 483;
     constexpr float kFishWidth = 133;
-    constexpr float kFishHeight = 90;
-    constexpr float kFishDepth = kMiddleDepth + 8;  // a fish swims high in its frame
 
     const int id = recipe_->getId();
     const bool trophy = id >= kTrophyTextId && !gIsOnceOnlyItem(id);
@@ -130,8 +141,8 @@ void ExchangeShowLayer::AddBenefit(Node* board) const {
 
     const Grid grid(board, kBoardDrawing);
     float left = 80;
-    if (Put(board, fish, grid.FromTop(left + kFishWidth / 2, kFishDepth))) {
-        fish->setScale(std::min({1.f, grid.X(kFishWidth) / fish->getWidth(), grid.Y(kFishHeight) / fish->getHeight()}));
+    if (Put(board, fish, grid.FromTop(left + kFishWidth / 2, kMiddleDepth))) {
+        fish->setScale(std::min(1.f, grid.X(kFishWidth) / fish->getWidth()));
         left += kFishWidth;
     }
     Put(board, SystemLabel(text, kRoundedFont, 20, kWhite, grid.Box(kRight - left, 0)),
@@ -152,14 +163,16 @@ Sprite* ExchangeShowLayer::GetFishSpriteWithString(std::string& text) {
 Node* ExchangeShowLayer::MakeGuide() const {
     constexpr Color kShade{0, 0, 0, 170};
     constexpr Point kHintPlace{375, 256};
+    constexpr int kHintZ = 2;
+    constexpr Size kOpening{131, 119};
 
     Node* guide = Node::New({gStatic->getScreenW(), gStatic->getScreenH()});
-    const Node* hint = Put(guide, Piece(Localized("exchange_click_doll_guide")), kHintPlace, kBottomLeft, 2);
+    const Node* hint = Put(guide, Piece(Localized("exchange_click_doll_guide")), kHintPlace, kBottomLeft, kHintZ);
 
     const float left = kHintPlace.x;
-    const float right = left + 131;
+    const float right = left + kOpening.width;
     const float top = kHintPlace.y + hint->getHeight() - 8;
-    const float bottom = top - 119;
+    const float bottom = top - kOpening.height;
     const float reach = guide->getWidth();  // far enough to leave the window on either side
     const auto shade = [&](Point corner, Size size) { Put(guide, ColorLayer::New(kShade, size), corner, kBottomLeft); };
     shade({left - reach, 0}, {reach, getHeight()});

@@ -1,7 +1,5 @@
 #include "screens/shop/MallItemNode.h"
 
-#include <algorithm>
-
 #include "base/Log.h"
 #include "core/EventManager.h"
 #include "data/SceneData.h"
@@ -95,12 +93,8 @@ void MallItemNode::AddGoods() {
 }
 
 void MallItemNode::AddCashAmount() {
-    DigitLabel* amount = Digits(item_->getValue(), "res/ui/font/mall_display_num.png", {18, 24});
-    if (!amount) return;
-    const Grid grid(this, kTileDrawing);
-    Point place = grid.FromTop(kTileDrawing.width / 2 + 42, 161);
-    place.x = std::min(place.x, grid.X(172) - amount->getWidth() / 2);  // a long figure stays off the frame
-    Put(this, amount, place, kTopCentre);
+    Put(this, Digits(item_->getValue(), "res/ui/font/mall_display_num.png", {18, 24}),
+        Grid(this, kTileDrawing).FromTop(kTileDrawing.width / 2 + 42, 161), kTopCentre);
 }
 
 void MallItemNode::AddMoneyPrice() {

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kFirstProduct[] = "fish009";
 constexpr char kLaterProduct[] = "fish010";
+/// Only shown: what is charged and credited is up to the host.
+constexpr char kShownAmount[] = "250";
+constexpr char kShownPrice[] = "$  0.99";
 constexpr float kFigureSize = 24;
 constexpr int kButtonZ = 10;
 
@@ -27,12 +30,12 @@ Node* NewRow(const std::string& captionKey, std::initializer_list<Node*> pieces)
 }
 
 Node* NewAmountRow() {
-    Label* amount = SystemLabel("250", kPlainFont, kFigureSize, kGoldFigureColor);
+    Label* amount = SystemLabel(kShownAmount, kPlainFont, kFigureSize, kGoldFigureColor);
     Sprite* doubled = IsFirstPurchase() ? Frame("message_buy_double.png") : nullptr;
     return NewRow("amount label", {Frame("message_buy_gold.png"), amount, doubled});
 }
 
-Node* NewPriceRow() { return NewRow("price label", {SystemLabel("$  0.99", kPlainFont, kFigureSize, kPriceColor)}); }
+Node* NewPriceRow() { return NewRow("price label", {SystemLabel(kShownPrice, kPlainFont, kFigureSize, kPriceColor)}); }
 
 Node* NewSackBlock() {
     Sprite* block = Frame("mall_buy_price_bg.png");
@@ -68,7 +71,7 @@ bool MessageBuyLayer::Init() {
     Put(panel, NewPriceRow(), {width / 1.5f, height / 2.6f});
     Put(panel, buy, {width / 2, 2 * buy->getHeight()}, kBottomCentre, kButtonZ, kBuyTag);
     Put(panel, close, {0.92f * width, height / 1.45f}, kCentre, kButtonZ, kCloseTag);
-    gDropIn(panel, getHeight() / 1.7f);
+    panel->Run(gDropIn(panel, getHeight() / 1.7f));
     return true;
 }
 

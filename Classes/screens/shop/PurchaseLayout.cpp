@@ -85,7 +85,7 @@ bool PurchaseLayer::AddContents() {
         AddDollOffer();
     }
     gAddShopBack(this, &PurchaseLayer::ButtonCallback, getTouchProity() - kCloseLead, kCloseTag);
-    gDropIn(panel_, getHeight() + Grid(panel_, kPanelDrawing).Y(25));
+    panel_->Run(gDropIn(panel_, getHeight() + Grid(panel_, kPanelDrawing).Y(25)));
     return true;
 }
 

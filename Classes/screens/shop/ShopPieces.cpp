@@ -13,13 +13,16 @@ void gWriteGoldAmount(Node* icon, int amount, float left) {
     Put(icon, figure, Grid(icon, {172, 191}).FromTop(left, 45), kBottomLeft);
 }
 
-void gAddShopBack(Node* screen, ButtonSelector action, int priority, int tag) {
+void gAddShopBack(Node* screen, ButtonSelector action, int priority, int tag, int z) {
     Button* back = gNewShopBack(screen, std::move(action), priority, kUnguarded);
-    if (back) Put(screen, back, {screen->getWidth() - back->getWidth() * 2 / 3, 0}, kBottomRight, 0, tag);
+    if (back) Put(screen, back, {screen->getWidth() - back->getWidth() * 2 / 3, 0}, kBottomRight, z, tag);
 }
 
 Button* gNewBuyButton(Object* target, ButtonSelector action, int priority) {
     return FrameButton(Localized("mall_buy_btn"), Localized("mall_buy_btn_down"), priority, target, std::move(action));
 }
 
-void gDropIn(Node* board, float y) { board->Run(EaseBounceOut(MoveTo(1, {board->getX(), y}))); }
+Action gDropIn(const Node* board, float y) {
+    constexpr float kSeconds = 1;
+    return EaseBounceOut(MoveTo(kSeconds, {board->getX(), y}));
+}

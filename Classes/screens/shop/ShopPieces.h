@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "actions/Action.h"
 #include "widgets/Button.h"
 
 inline constexpr Color kGoldFigureColor{254, 227, 0};
@@ -11,9 +12,9 @@ inline constexpr Color kPriceColor{122, 234, 1};
 void gWriteGoldAmount(Node* icon, int amount, float left);
 
 /// Adds the back button near the bottom right corner of `screen`.
-void gAddShopBack(Node* screen, ButtonSelector action, int priority, int tag);
+void gAddShopBack(Node* screen, ButtonSelector action, int priority, int tag, int z = 0);
 
 Button* gNewBuyButton(Object* target, ButtonSelector action, int priority);
 
-/// Lets a board that hangs above the screen fall to `y`.
-void gDropIn(Node* board, float y);
+/// The fall to `y` of a board that hangs above the screen.
+Action gDropIn(const Node* board, float y);
