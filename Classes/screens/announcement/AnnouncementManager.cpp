@@ -192,7 +192,7 @@ void AnnouncementManager::TakeList(const MRBuffer* body) {
     for (MRJson* item : newList->Elements()) {
         const std::string url = item->GetString("url");
         if (IsNeedDownload(url, item->GetString("md5"), oldList)) {
-            LogDebug("*********************request_url=%s", url.c_str());
+            if (oldList) LogDebug("*********************request_url=%s", url.c_str());
             RequestArchive(item);
         } else {
             CountOrRequest(item);

@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 #include "base/Clock.h"

@@ -4,11 +4,11 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <span>
 
 #include "base/Log.h"
 #include "core/Event.h"
+#include "mirel/Luck.h"
 #include "mirel/MRJson.h"
 #include "screens/menu/JarOutlines.h"
 #include "widgets/Shorthand.h"
@@ -23,6 +23,15 @@ constexpr float kThrowSpeed = 18;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 1;
 constexpr int kFirstRoundCoin = 3;
+
+struct Material {
+    float density;
+    float restitution;
+};
+constexpr Material kBar{120, 0.1f};
+constexpr Material kCoin{80, 0.3f};
+constexpr Material kDoll{1035, 0.2f};
+constexpr float kFriction = 0.6f;
 
 /// In metres, for a jar of 203 x 211 points.
 constexpr Point kJarOutline[] = {{3.028125, -0.18125},  {1.9875, 2.29375},      {0.1, 3.028125},   {-1.9, 2.325},
@@ -50,12 +59,12 @@ b2PolygonShape Polygon(std::span<const Point> corners, Point scale) {
     return polygon;
 }
 
-b2FixtureDef Solid(const b2Shape& shape, float density, float restitution) {
+b2FixtureDef Solid(const b2Shape& shape, Material material) {
     b2FixtureDef fixture;
     fixture.shape = &shape;
-    fixture.density = density;
-    fixture.restitution = restitution;
-    fixture.friction = 0.6f;
+    fixture.density = material.density;
+    fixture.restitution = material.restitution;
+    fixture.friction = kFriction;
     return fixture;
 }
 
@@ -91,9 +100,9 @@ void DropCoinLayer::AddCoin(int denominationIndex, Point position) {
     if (!coin) {
         LogError("DropCoinLayer::AddCoin():sprite is NULL");
     } else if (denominationIndex < kFirstRoundCoin) {
-        Throw(coin, position, Solid(Box(coin->getCentre()), 120, 0.1f));
+        Throw(coin, position, Solid(Box(coin->getCentre()), kBar));
     } else {
-        Throw(coin, position, Solid(Disc(coin->getWidth() / 2), 80, 0.3f));
+        Throw(coin, position, Solid(Disc(coin->getWidth() / 2), kCoin));
     }
 }
 
@@ -108,7 +117,7 @@ void DropCoinLayer::AddDoll(const std::string& name, Point position) {
     const float scale = outline.sizeFactor * unit / 2;
     doll->setScale(scale);
 
-    const auto throwAs = [&](const b2Shape& shape) { Throw(doll, position, Solid(shape, 1035, 0.2f)); };
+    const auto throwAs = [&](const b2Shape& shape) { Throw(doll, position, Solid(shape, kDoll)); };
     if (outline.corners.empty()) {
         throwAs(Disc(outline.radius * scale));
     } else {
@@ -120,7 +129,7 @@ void DropCoinLayer::Throw(Sprite* sprite, Point position, b2FixtureDef fixture) 
     b2BodyDef definition;
     definition.type = b2_dynamicBody;
     definition.position = ToMetres(position);
-    definition.angle = ToRadians(static_cast<float>(lrand48() % 360));
+    definition.angle = ToRadians(static_cast<float>(gDrawBelow(360)));
     definition.linearVelocity.Set(0, -kThrowSpeed);
     definition.userData.pointer = reinterpret_cast<std::uintptr_t>(sprite);
 

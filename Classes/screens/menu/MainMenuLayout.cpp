@@ -2,9 +2,9 @@
 
 #include "base/Log.h"
 #include "hud/GameUI.h"
+#include "hud/Pieces.h"
 #include "screens/Grid.h"
 #include "screens/menu/DropCoinLayer.h"
-#include "widgets/Shorthand.h"
 
 namespace {
 
@@ -51,8 +51,7 @@ void MainMenu::AddLogo() {
 
 void MainMenu::AddCoinJar(const Node* panel) {
     const Point hub = panel->getPosition() + Point{0, panel->getHeight() * (0.5f - 202.f / 422)};
-    const Size window{gStatic->getScreenW() * kDesignSize.height / gStatic->getScreenH(), kDesignSize.height};
-    auto* jar = DropCoinLayer::New(hub, panel->getContentSize(), panel->getScale(), window);
+    auto* jar = DropCoinLayer::New(hub, panel->getContentSize(), panel->getScale(), gWindowInDesignUnits());
     Put(this, jar, {}, kBottomLeft, kJarZ)->MakeNumberItem(this, kCounterZ);
 }
 
@@ -73,11 +72,10 @@ Node* MainMenu::MakeMain() {
     }
     const Grid grid(panel, kPanelDrawing);
     Button* closeSettings = MakeButton("shezhi_down.png");
-    Button* redeem = MakeButton("reward.png", "reward_down.png");
+    Button* redeem = Scaled(MakeButton("reward.png", "reward_down.png"), 1.1f);
     Button* quit = MakeButton(Localized("message_buy_quit"), Localized("message_buy_quit_down"));
     Button* help = MakeButton("message_buy_help.png", "message_buy_help_down.png");
     if (closeSettings) closeSettings->setVisible(false);
-    if (redeem) redeem->setScale(1.1f);
 
     Put(panel, MakeStartButton(), {}, kBottomLeft, kHubZ, kStartTag);
     Put(panel, MakeButton("shezhi.png"), grid.FromTop(12, 132), kBottomLeft, kHubZ, kOpenSettingsTag);
