@@ -20,7 +20,7 @@ void ShowDialog(const Dialog& dialog) {
                                  .numbuttons = dialog.onYes ? 2 : 1,
                                  .buttons = dialog.onYes ? question : notice};
     int answer = kNo;
-    if (SDL_ShowMessageBox(&box, &answer) != 0) engine::LogError("%s: %s", box.title, box.message);
+    if (SDL_ShowMessageBox(&box, &answer) != 0) engine::LogError("%s (%s)", box.message, SDL_GetError());
     if (answer == kYes) dialog.onYes();
 }
 
