@@ -27,10 +27,10 @@ HSStatic* gStatic = nullptr;
 namespace {
 
 constexpr const char* kPreloadedSounds[] = {
-    "boxdrop",     "boxopen",    "cam",           "card_bomb",    "card-shuffle-0",  "cardappear",
-    "cardturn",    "coinshort",  "crack_snd",     "enter_game",   "fishgroup_sound", "fishing-net",
-    "Fx11205_win", "getcoin",    "gun-send",      "levelup",      "push_button",     "returncoin",
-    "torpedo-blast", "torpedo-last", "torpedo-send", "card-shuffle-0", "music_2",    "push_button",
+    "boxdrop",       "boxopen",      "cam",          "card_bomb",      "card-shuffle-0",  "cardappear",
+    "cardturn",      "coinshort",    "crack_snd",    "enter_game",     "fishgroup_sound", "fishing-net",
+    "Fx11205_win",   "getcoin",      "gun-send",     "levelup",        "push_button",     "returncoin",
+    "torpedo-blast", "torpedo-last", "torpedo-send", "card-shuffle-0", "music_2",         "push_button",
 };
 constexpr float kFullVolume = 100;
 

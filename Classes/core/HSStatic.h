@@ -11,10 +11,9 @@
 #include "core/Masked.h"
 #include "data/Reward.h"
 #include "input/Keyboard.h"
+#include "mirel/Dates.h"
 #include "mirel/ObjectArray.h"
 #include "mirel/ObjectMap.h"
-#include "mirel/Dates.h"
-
 
 class AnnouncementManager;
 class b2PolygonShape;

@@ -36,8 +36,9 @@ int HSStatic::Request(const std::string& url, int tag) {
 void HSStatic::RequestSwitch() {
     const std::string version = mrUrlEncode(gGetSystemInfo("version_name"));
     const std::string channel = mrUrlEncode(gGetSystemInfo("channel"));
-    Request(mrFormat("%s/config?Channel=%s&Version=%s", build_settings::kConfigServer, channel.c_str(), version.c_str()),
-            kRequestSwitch);
+    Request(
+        mrFormat("%s/config?Channel=%s&Version=%s", build_settings::kConfigServer, channel.c_str(), version.c_str()),
+        kRequestSwitch);
 }
 
 void HSStatic::HttpCallback(AsyncHttpResponse* response) {

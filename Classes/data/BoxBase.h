@@ -4,7 +4,6 @@
 
 #include "Prelude.h"
 
-
 struct _DollItem {
     int id = 0;
     int percent = 0;  ///< its weight in the draw

@@ -5,7 +5,6 @@
 
 #include "Prelude.h"
 
-
 /// An exchange recipe: the dolls that a collect item costs and the bonus that it grants.
 class ExchangeBase : public Object {
 public:

@@ -5,7 +5,6 @@
 
 #include "Prelude.h"
 
-
 /// A kind of fish, as the fish table gives it.
 class FishBase : public Object {
 public:

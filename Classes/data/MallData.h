@@ -6,7 +6,6 @@
 #include "Prelude.h"
 #include "mirel/ObjectArray.h"
 
-
 enum MallItemType : int { kMallItemGold, kMallItemDoll, kMallItemAddon, kMallItemCash };
 
 /// One offer of the shop. It never changes, so share it rather than copy it.

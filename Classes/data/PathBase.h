@@ -3,7 +3,6 @@
 #include "Prelude.h"
 #include "mirel/ObjectArray.h"
 
-
 /// One segment of a track. Distances are in points, scaled to the window.
 class PathItem : public Object {
 public:

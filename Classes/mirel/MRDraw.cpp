@@ -8,8 +8,10 @@ MRDrawPolygon::MRDrawPolygon(const Point* points, unsigned count, Color color, b
     : points_(points, points + count), filled_(filled), color_(color) {}
 
 std::unique_ptr<MRDrawPolygon> MRDrawPolygon::NewRect(const Rect& rect, Color color, bool filled) {
-    const Point corners[] = {
-        rect.origin, {rect.getMaxX(), rect.origin.y}, {rect.getMaxX(), rect.getMaxY()}, {rect.origin.x, rect.getMaxY()}};
+    const Point corners[] = {rect.origin,
+                             {rect.getMaxX(), rect.origin.y},
+                             {rect.getMaxX(), rect.getMaxY()},
+                             {rect.origin.x, rect.getMaxY()}};
     return std::make_unique<MRDrawPolygon>(corners, std::size(corners), color, filled);
 }
 

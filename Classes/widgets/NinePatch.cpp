@@ -22,7 +22,8 @@ std::vector<Strip> Divide(float length, float cell) {
     constexpr float kSliver = 0.001f;
     const float farEdge = length - cell;
     std::vector<Strip> strips{{0, 0, cell}};
-    for (int i = 1; i * cell < farEdge - kSliver; ++i) strips.push_back({1, i * cell, std::min(cell, farEdge - i * cell)});
+    for (int i = 1; i * cell < farEdge - kSliver; ++i)
+        strips.push_back({1, i * cell, std::min(cell, farEdge - i * cell)});
     strips.push_back({2, farEdge, cell});
     return strips;
 }

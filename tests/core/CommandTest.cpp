@@ -35,8 +35,9 @@ TEST_F(Commands, ThoseOfOtherThreadsAllRunOnTheNextDrain) {
 }
 
 TEST_F(Commands, EventsArePostedInOrderAndMalformedPaymentsAreSkipped) {
-    const auto log = EventLog::Listen({kEventHideBar, kEventShowBar, kEventShowAdsOk, kEventJumpPage, kEventSensorGravity,
-                                       kEventSMSAddCash, kEventAddFreeCash, kEventAddAward, kEventCashChanged});
+    const auto log =
+        EventLog::Listen({kEventHideBar, kEventShowBar, kEventShowAdsOk, kEventJumpPage, kEventSensorGravity,
+                          kEventSMSAddCash, kEventAddFreeCash, kEventAddAward, kEventCashChanged});
     for (const char* command : {"AddCash", "SMSAddCash", "AddFreeCash", "AddAward", "Unknown"}) {
         for (const char* argument : {"", "[", "[]", "7"}) HSStatic::CallMainThread(command, argument);
     }
@@ -134,8 +135,10 @@ TEST_F(Commands, TheSwitchIsFetchedFromTheConfigurationServer) {
         bool loaded, ads, freeCash;
     };
     const Case cases[] = {
-        {200, R"({"switch":2})", true, false, true}, {200, R"({"switch":1})", true, true, false},
-        {200, "{}", true, true, true},               {200, "garbage", true, true, true},
+        {200, R"({"switch":2})", true, false, true},
+        {200, R"({"switch":1})", true, true, false},
+        {200, "{}", true, true, true},
+        {200, "garbage", true, true, true},
         {500, R"({"switch":0})", false, true, true},
     };
     stage.host.answers["GetSystemInfo"] = "a b&c";
@@ -146,7 +149,8 @@ TEST_F(Commands, TheSwitchIsFetchedFromTheConfigurationServer) {
         httplib::Server server;
         server.set_keep_alive_max_count(1);
         server.Get(".*", [&c](const httplib::Request& request, httplib::Response& response) {
-            EXPECT_EQ(request.target, build_settings::kConfigServer + std::string("/config?Channel=a%20b%26c&Version=a%20b%26c"));
+            EXPECT_EQ(request.target,
+                      build_settings::kConfigServer + std::string("/config?Channel=a%20b%26c&Version=a%20b%26c"));
             response.status = c.status;
             response.set_content(c.body, "application/json");
         });

@@ -40,8 +40,14 @@ TEST_F(Diary, AClockSetBackFillsUpToTheLastLoginWhichStays) {
 TEST_F(Diary, AbsurdDatesCostNoTimeAndNoRecordedDay) {
     const std::int64_t now = stage.clock.getWallMs();
     const std::pair<std::string, std::int64_t> cases[] = {
-        {"", now},       {"0", now},           {"-1e300", now},           {"1e300", now},
-        {"\"x\"", now},  {DaysFromNow(0), 0},  {DaysFromNow(0), now * 100}, {DaysFromNow(-3660), now},
+        {"", now},
+        {"0", now},
+        {"-1e300", now},
+        {"1e300", now},
+        {"\"x\"", now},
+        {DaysFromNow(0), 0},
+        {DaysFromNow(0), now * 100},
+        {DaysFromNow(-3660), now},
     };
     for (const auto& [lastLogin, clock] : cases) {
         SCOPED_TRACE(lastLogin + " to " + std::to_string(clock));

@@ -22,7 +22,9 @@ public:
 
 class LayerStack : public StateTest {
 protected:
-    static Screen* Show(bool hidePrevious = false) { return Put(scene(), Screen::New(hidePrevious), scene()->getCentre()); }
+    static Screen* Show(bool hidePrevious = false) {
+        return Put(scene(), Screen::New(hidePrevious), scene()->getCentre());
+    }
 };
 
 TEST_F(LayerStack, TheTopScreenTakesTheTouchesAndTheBackKey) {

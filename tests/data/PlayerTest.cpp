@@ -60,9 +60,11 @@ TEST_F(PlayerState, TheStreakCountsCalendarDays) {
         bool continuous;
     };
     const Case cases[] = {
-        {{2024, 2, 28}, {2024, 3, 1}, false}, {{2024, 2, 29}, {2024, 3, 1}, true},  {{2025, 2, 28}, {2025, 3, 1}, true},
-        {{2100, 2, 28}, {2100, 3, 1}, true},  {{2024, 12, 31}, {2025, 1, 1}, true}, {{2024, 12, 31}, {2025, 2, 1}, false},
-        {{2024, 4, 30}, {2024, 5, 1}, true},  {{2024, 5, 30}, {2024, 6, 1}, false}, {{2024, 5, 3}, {2025, 5, 4}, false},
+        {{2024, 2, 28}, {2024, 3, 1}, false}, {{2024, 2, 29}, {2024, 3, 1}, true},
+        {{2025, 2, 28}, {2025, 3, 1}, true},  {{2100, 2, 28}, {2100, 3, 1}, true},
+        {{2024, 12, 31}, {2025, 1, 1}, true}, {{2024, 12, 31}, {2025, 2, 1}, false},
+        {{2024, 4, 30}, {2024, 5, 1}, true},  {{2024, 5, 30}, {2024, 6, 1}, false},
+        {{2024, 5, 3}, {2025, 5, 4}, false},
     };
     for (const Case& c : cases) {
         SceneData* player = SceneData::New();
@@ -83,7 +85,9 @@ TEST_F(PlayerState, ABonusIsDueOnceADayAndNotForSettingTheClockBack) {
 }
 
 TEST_F(PlayerState, APromisedRewardIsCreditedOnceHoweverTheGameEnds) {
-    const auto owned = [] { return std::tuple(Player().getGoldNum(), Player().getCashNum(), Player().GetCollectedDollNum(80001)); };
+    const auto owned = [] {
+        return std::tuple(Player().getGoldNum(), Player().getCashNum(), Player().GetCollectedDollNum(80001));
+    };
     const Reward reward{.gold = 10, .cash = 20, .doll = 80001};
 
     const RewardTicket ticket = Player().Promise(reward);

@@ -52,7 +52,8 @@ TEST_F(GameTables, TheDrawFollowsTheTruncatedWeightsAndNeverGivesTheBigFish) {
 
 TEST_F(GameTables, TracksAreScaledToTheWindowAndDrawnFromTheRightSet) {
     const PathBase* track = PathBase::New(MRJson::Decode(R"({"startPoint":"{100,200}","move_speed":120,
-        "path":{"length":100,"offset":"-3,4","radius":50,"type":2}})"), true);
+        "path":{"length":100,"offset":"-3,4","radius":50,"type":2}})"),
+                                          true);
     const PathItem* arc = track->getPathItems().lastObject();
     EXPECT_EQ(track->getStartPos(), Point(93.75, 187.5));
     EXPECT_EQ(track->getMoveSpeed(), 120);
@@ -125,7 +126,7 @@ TEST_F(GameTables, OutlinesAreScaledByTheirKindOfName) {
         int vertices;
         float rightmost;
     };
-    const Case cases[] = {{"fish_10101", 4, 26.8f}, {"fish_11102", 6, 250.5f}, {"net_1", 8, 32.2f * 0.75f},
+    const Case cases[] = {{"fish_10101", 4, 26.8f}, {"fish_11102", 6, 250.5f},   {"net_1", 8, 32.2f * 0.75f},
                           {"hook_1", 4, 10.9f},     {"net_9", 6, 22.8f * 0.75f}, {"", 6, 22.8f}};
     for (const Case& c : cases) {
         b2PolygonShape shape;

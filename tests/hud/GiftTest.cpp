@@ -41,7 +41,8 @@ TEST_F(GiftTest, AwardShowsItsIconInFrontOfThePlate) {
                         expect text 250)"));
     const auto frontFirst = playtest::VisibleNodes();
     const auto depth = [&](const char* picture) {
-        return std::find(frontFirst.begin(), frontFirst.end(), playtest::FindPicture(picture).at(0)) - frontFirst.begin();
+        return std::find(frontFirst.begin(), frontFirst.end(), playtest::FindPicture(picture).at(0)) -
+               frontFirst.begin();
     };
     EXPECT_LT(depth("gift_coin.png"), depth("gift_bg.png"));
     EXPECT_TRUE(Play("press boxshop_confirm_btn.png \n until 1 top GameLayer"));

@@ -7,7 +7,8 @@ namespace {
 
 std::string FromHex(const std::string& hex) {
     std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    for (std::size_t i = 0; i < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
     return bytes;
 }
 
@@ -26,8 +27,8 @@ TEST(Cipher, StandardDesMatchesThePublishedVectors) {
         {"0123456789abcdef", true, "5c5b2158f9d8ed9b68652074696d6520666f7220616c6c20",
          "e5c7cdde872bf27c43e934008c389c0f683788499a7c05f6"},
         // NIST SP 800-67, appendix B.
-        {"0123456789abcdef23456789abcdef01456789abcdef0123", false,
-         "54686520717566636b2062726f776e20666f78206a756d70", "a826fd8ce53b855fcce21c8112256fe668d5c05dd9b6b900"},
+        {"0123456789abcdef23456789abcdef01456789abcdef0123", false, "54686520717566636b2062726f776e20666f78206a756d70",
+         "a826fd8ce53b855fcce21c8112256fe668d5c05dd9b6b900"},
         // Two keys, as `openssl enc -des-ede-ecb` has it.
         {"0123456789abcdef23456789abcdef01", false, "4e6f772069732074", "b7835779ee26acb7"},
     };

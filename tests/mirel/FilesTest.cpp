@@ -51,7 +51,8 @@ protected:
 
     std::set<std::string> Listing(const std::string& folder) const {
         std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder))) names.insert(entry.path().filename());
+        for (const auto& entry : std::filesystem::directory_iterator(PathOf(folder)))
+            names.insert(entry.path().filename());
         return names;
     }
 
@@ -77,7 +78,10 @@ TEST_F(Files, ASaveHasItsLayoutAndComesBack) {
     }
     ASSERT_TRUE(gSaveFile(PathOf("save"), "abc"));
     const std::string file = *gGetFile(PathOf("save"), false);
-    EXPECT_EQ(file.substr(0, 44), std::string("\x20\0\0\0" "900150983cd24fb0d6963f7d28e17f72" "\3\0\0\0\x08\0\0\0", 44));
+    EXPECT_EQ(file.substr(0, 44), std::string("\x20\0\0\0"
+                                              "900150983cd24fb0d6963f7d28e17f72"
+                                              "\3\0\0\0\x08\0\0\0",
+                                              44));
     EXPECT_EQ(file.size(), 52U);
 }
 

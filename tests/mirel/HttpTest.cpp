@@ -165,7 +165,8 @@ TEST_F(Http, StopsAtOnceAndLetsItsTargetsGo) {
 TEST(HttpHeaders, TheLastBlockCounts) {
     AsyncHttpRequest request(0);
     const auto response = AsyncHttpResponse::New(&request);
-    const HttpBuffer text("HTTP/1.1 100 Continue\r\nOld: 1\r\n\r\nHTTP/1.1 200 OK\r\nnonsense\r\nDate:  12:30:05 \r\n\r\n");
+    const HttpBuffer text(
+        "HTTP/1.1 100 Continue\r\nOld: 1\r\n\r\nHTTP/1.1 200 OK\r\nnonsense\r\nDate:  12:30:05 \r\n\r\n");
     response->SetHeaders(&text);
     EXPECT_EQ(response->getHttpCode(), 200);
     EXPECT_EQ(response->GetHeader("date", true), "12:30:05");

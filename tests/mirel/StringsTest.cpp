@@ -13,8 +13,8 @@ TEST(Strings, Split) {
         unsigned limit;
         std::vector<std::string> pieces;
     } cases[] = {
-        {"a,,b,", ",", 0, {"a", "", "b", ""}},    {"", ",", 0, {""}},
-        {"a::b::c", "::", 1, {"a", "b::c"}},      {" a\tb\r\n", "", 0, {"a", "b\r", ""}},
+        {"a,,b,", ",", 0, {"a", "", "b", ""}}, {"", ",", 0, {""}},
+        {"a::b::c", "::", 1, {"a", "b::c"}},   {" a\tb\r\n", "", 0, {"a", "b\r", ""}},
         {"a  b c", "", 1, {"a", " b c"}},
     };
     for (const auto& c : cases) EXPECT_EQ(mrSplit(c.text, c.separator, c.limit), c.pieces) << c.text;

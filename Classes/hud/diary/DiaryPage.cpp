@@ -73,13 +73,15 @@ void AddStars(const Paper& paper, int stars) {
     constexpr Point kPlaces[] = {{102, 533}, {149, 531}, {197, 530}, {246, 526}, {293, 524}};
     for (int i = 0; i < stars; ++i) {
         const Point place = paper.FromTop(kPlaces[i].x, kPlaces[i].y);
-        Node* star = Put(paper.node, Frame(mrFormat("diary_star_%d.png", i + 1)), {place.x, std::trunc(place.y)}, kBottomLeft);
+        Node* star =
+            Put(paper.node, Frame(mrFormat("diary_star_%d.png", i + 1)), {place.x, std::trunc(place.y)}, kBottomLeft);
         Put(star, PooledParticleNode::New("res/particle/star_light.plist"), {0, 0}, kBottomLeft);
     }
 }
 
 Node* AddGoldPanel(const Paper& paper, int gold) {
-    Node* panel = Put(paper.node, Piece("diary_gold_bg.png"), {13 * paper.sx, kDesignSize.height - 144 * paper.sy}, kBottomLeft);
+    Node* panel =
+        Put(paper.node, Piece("diary_gold_bg.png"), {13 * paper.sx, kDesignSize.height - 144 * paper.sy}, kBottomLeft);
     if (Node* digits = Put(panel, Digits(gold, "res/ui/font/mall_send_coin_num.png", {16, 22}),
                            {53 * paper.sx, panel->getHeight() / 2 + 2 * paper.sy}, kMiddleLeft)) {
         digits->setRotation(-8);
@@ -93,7 +95,8 @@ void MarkBestDay(const Paper& paper, Node* goldPanel) {
     crown->Run(Forever(Sequence(RotateTo(0.5f, 5), RotateTo(0.5f, -5))));
 
     Put(goldPanel, Frame(Localized("diary_highest")), {100 * paper.sx, 50 * paper.sy}, kBottomLeft);
-    Node* glow = Put(paper.node, Piece("diary_light.png"), paper.node->getCentre() - Point{0, 40 * paper.sy}, kCentre, -1);
+    Node* glow =
+        Put(paper.node, Piece("diary_light.png"), paper.node->getCentre() - Point{0, 40 * paper.sy}, kCentre, -1);
     glow->Run(Forever(Sequence(FadeTo(1, 76), FadeTo(1, 255), Delay(0.5f))));
 }
 
@@ -132,11 +135,13 @@ Node* DiaryLayer::GetFishItem(const std::string& fishId, int count) {
     const float sy = tile->getHeight() / 82;
     const float middle = tile->getHeight() / 2;
     const FishPose pose = PoseOf(fishId);
-    if (Node* fish = Put(tile, Frame(mrFormat(pose.frame, fishId.c_str())), {pose.right * sx, middle + pose.rise * sy}, kMiddleRight)) {
+    if (Node* fish = Put(tile, Frame(mrFormat(pose.frame, fishId.c_str())), {pose.right * sx, middle + pose.rise * sy},
+                         kMiddleRight)) {
         fish->setScale(pose.fixedScale > 0 ? pose.fixedScale : std::min(1.0f, pose.mostWidth * sx / fish->getWidth()));
         fish->setRotation(pose.rotation);
     }
-    Put(tile, SystemLabel(std::to_string(count), kCondensedFont, kFontSize, kWhite, {71 * sx, 29 * sy}, TextAlign::kLeft),
+    Put(tile,
+        SystemLabel(std::to_string(count), kCondensedFont, kFontSize, kWhite, {71 * sx, 29 * sy}, TextAlign::kLeft),
         {111 * sx, middle}, kMiddleLeft);
     return tile;
 }

@@ -28,7 +28,8 @@ void GameUI::AddReadyTorpedo(int tag) {
     if (!gauge || gauge->getChildByTag(tag)) return;
 
     Node* picture = TorpedoNode::NewTorpedoPicture(tag);
-    Node* glow = Put(picture, Scaled(Piece("tin_fish_save_3.png"), 1.1f), {0, picture->getHeight() / 2.2f}, kCentre, -1);
+    Node* glow =
+        Put(picture, Scaled(Piece("tin_fish_save_3.png"), 1.1f), {0, picture->getHeight() / 2.2f}, kCentre, -1);
     glow->setRotation(-90);
     glow->Run(Forever(Sequence(FadeIn(0.8f), FadeOut(0.8f))));
 

@@ -20,8 +20,8 @@ Node* NewTitle(const std::string& message) {
     Node* title = Piece("gift_title.png");
     const float sx = title->getWidth() / 638;
     const float sy = title->getHeight() / 188;
-    Put(title, SystemLabel(message, kPlainFont, 30, kWhite, {371 * sx, 48 * sy}), {155 * sx, title->getHeight() - 151 * sy},
-        kBottomLeft);
+    Put(title, SystemLabel(message, kPlainFont, 30, kWhite, {371 * sx, 48 * sy}),
+        {155 * sx, title->getHeight() - 151 * sy}, kBottomLeft);
     return title;
 }
 
@@ -36,7 +36,8 @@ bool GiftLayer::Init(MRJson* award) {
     const std::string kind = TextAt(award, 0);
     const MRJson* amount = award->Get(1);
     const bool bundle = kind == kBundleKind;
-    const Node* item = Put(this, bundle ? NewItem("cash", 200) : NewItem(kind, amount ? amount->GetInt32() : 0), getCentre());
+    const Node* item =
+        Put(this, bundle ? NewItem("cash", 200) : NewItem(kind, amount ? amount->GetInt32() : 0), getCentre());
     if (bundle) {
         const Point aside{item->getWidth() + 20, 0};
         Put(this, NewItem("coins", 5000), getCentre() - aside);
@@ -45,7 +46,8 @@ bool GiftLayer::Init(MRJson* award) {
 
     const Point toTop{0, item->getHeight() / 2};
     Put(this, NewTitle(TextAt(award, 2)), getCentre() + toTop, kBottomCentre);
-    Put(this, NewConfirmButton(getTouchProity() - 1, this, &GiftLayer::ButtonCallback), getCentre() - toTop, kTopCentre);
+    Put(this, NewConfirmButton(getTouchProity() - 1, this, &GiftLayer::ButtonCallback), getCentre() - toTop,
+        kTopCentre);
     return true;
 }
 

@@ -27,7 +27,8 @@ void AsyncHttpRequest::SetCallback(Object* target, Selector<AsyncHttpResponse> c
 
 curl_slist* AsyncHttpRequest::GetHeaderList() {
     if (headerList_) return headerList_;
-    for (const auto& [name, value] : headers_) headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+    for (const auto& [name, value] : headers_)
+        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
     return headerList_;
 }
 

@@ -17,7 +17,9 @@ std::unique_ptr<HttpBuffer> HttpBuffer::New(const unsigned char* data, std::uint
     return New(reinterpret_cast<const char*>(data), size);
 }
 
-std::unique_ptr<HttpBuffer> HttpBuffer::New(const MRBuffer* buffer) { return New(buffer->getData(), buffer->getSize()); }
+std::unique_ptr<HttpBuffer> HttpBuffer::New(const MRBuffer* buffer) {
+    return New(buffer->getData(), buffer->getSize());
+}
 
 std::unique_ptr<HttpBuffer> HttpBuffer::New(const List* chunks) {
     if (!chunks) {
