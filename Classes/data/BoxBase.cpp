@@ -3,6 +3,18 @@
 #include "base/Log.h"
 #include "mirel/Check.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
+
+namespace {
+
+template <class Item>
+int TotalWeight(const std::vector<Item>& items) {
+    double total = 0;
+    for (const Item& item : items) total += item.percent;
+    return Nearest<int>(total);
+}
+
+}  // namespace
 
 BoxBase* BoxBase::New(MRJson* record, int id) {
     auto* box = Create<BoxBase>(id);
@@ -14,11 +26,13 @@ bool BoxBase::Init(MRJson* record) {
 
     cost_ = record->GetInt32("cost");
     if (const MRJson* gifts = record->Get("gifts")) {
-        for (MRJson* entry : gifts->Elements()) giftPercent_ += giftItems_.emplace_back(ParserGiftItem(entry)).percent;
+        for (MRJson* entry : gifts->Elements()) giftItems_.push_back(ParserGiftItem(entry));
     }
     if (const MRJson* dolls = record->Get("dolls")) {
-        for (MRJson* entry : dolls->Elements()) dollPercent_ += dollItems_.emplace_back(ParserDollItem(entry)).percent;
+        for (MRJson* entry : dolls->Elements()) dollItems_.push_back(ParserDollItem(entry));
     }
+    giftPercent_ = TotalWeight(giftItems_);
+    dollPercent_ = TotalWeight(dollItems_);
     return true;
 }
 

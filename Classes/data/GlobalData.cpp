@@ -13,6 +13,7 @@
 #include "mirel/GameDataFile.h"
 #include "mirel/Luck.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -31,9 +32,7 @@ bool Present(const MRJson* json, const char* complaint) {
 }
 
 /// The fraction is dropped at every step, so the total and the draw's running sum must both go through here.
-int AddWeight(int sum, const FishBase& kind) {
-    return static_cast<int>(static_cast<float>(sum) + kind.getAppearChance());
-}
+int AddWeight(int sum, const FishBase& kind) { return Nearest<int>(static_cast<float>(sum) + kind.getAppearChance()); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "mirel/GameDataFile.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -65,7 +66,7 @@ std::string MallItem::GetIapInfo(const std::string& productId) const {
 }
 
 int MallItem::GetIapValue(const std::string& productId) const {
-    return offer_.rmb != 0 ? static_cast<int>(offer_.rmb) : FindProduct(productId).price;
+    return offer_.rmb != 0 ? Nearest<int>(offer_.rmb) : FindProduct(productId).price;
 }
 
 MallData* MallData::New() {

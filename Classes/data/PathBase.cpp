@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "core/HSStatic.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -13,7 +14,7 @@ constexpr float kTrackWidth = 1024;
 float TrackScale() { return gStatic->getScreenW() / kTrackWidth; }
 
 int ReadDistance(const MRJson& record, const char* key) {
-    return static_cast<int>(static_cast<float>(record.GetInt32(key)) * TrackScale());
+    return Nearest<int>(static_cast<float>(record.GetInt32(key)) * TrackScale());
 }
 
 /// Reads "{x,y}" or "x,y".

@@ -3,7 +3,6 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "base/Clock.h"
@@ -15,6 +14,7 @@
 #include "mirel/JavaBridge.h"
 #include "mirel/Luck.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -33,8 +33,6 @@ constexpr std::array<int, SceneData::kLastLevel + 1> kExpList = {
     167228,  200673,  240807,  288968,  346761,  416113,  499335,  599202, 719042, 862850, 1035420,
     1242504, 1491004, 1789204, 2147044, 2576452, 3091742, 3710090, 4452108};
 
-int NearestInt(double number) { return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX)); }
-
 int CountOf(const std::map<int, int>& owned, int id) {
     const auto found = owned.find(id);
     return found == owned.end() ? 0 : found->second;
@@ -42,7 +40,7 @@ int CountOf(const std::map<int, int>& owned, int id) {
 
 void Give(std::map<int, int>& owned, int id, int count) {
     int& held = owned[id];
-    held = NearestInt(static_cast<double>(held) + count);
+    held = std::max(0, Nearest<int>(static_cast<double>(held) + count));
 }
 
 void Take(std::map<int, int>& owned, int id, int count) {
@@ -102,7 +100,7 @@ void SceneData::setGoldNum(float gold) {
     Events().Post(kEventGoldChanged);
 }
 
-int SceneData::getCashNum() const { return NearestInt(cash_.get()); }
+int SceneData::getCashNum() const { return Nearest<int>(cash_.get()); }
 
 void SceneData::setCashNum(int cash) {
     cash_.set(static_cast<float>(cash));
@@ -111,7 +109,7 @@ void SceneData::setCashNum(int cash) {
 
 void SceneData::Credit(const Reward& reward) {
     if (reward.gold != 0) setGoldNum(getGoldNum() + static_cast<float>(reward.gold));
-    if (reward.cash != 0) setCashNum(NearestInt(static_cast<double>(getCashNum()) + reward.cash));
+    if (reward.cash != 0) setCashNum(Nearest<int>(static_cast<double>(getCashNum()) + reward.cash));
     if (reward.doll != 0) AddDoll(reward.doll, 1);
 }
 
@@ -131,7 +129,7 @@ Reward SceneData::Withdraw(RewardTicket ticket) {
 const std::array<int, SceneData::kLastLevel + 1>& SceneData::getExpList() { return kExpList; }
 
 int SceneData::SetExp(int amount) {
-    const int sum = NearestInt(static_cast<double>(curExp_) + amount);
+    const int sum = Nearest<int>(static_cast<double>(curExp_) + amount);
     const int needed = getTotalExp();
     if (sum < needed) {
         curExp_ = sum;

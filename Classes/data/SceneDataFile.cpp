@@ -9,6 +9,7 @@
 #include "data/GlobalData.h"
 #include "data/SceneData.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -124,7 +125,7 @@ bool SceneData::Encode() const {
     for (const auto& [ticket, reward] : promised_) {
         gold += reward.gold;
         cash += reward.cash;
-        if (reward.doll != 0) ++dolls[reward.doll];
+        if (reward.doll != 0) dolls[reward.doll] = Nearest<int>(dolls[reward.doll] + 1.0);
     }
     save->SetNumber("gold_num", gold);
     save->SetNumber("cash_num", cash);

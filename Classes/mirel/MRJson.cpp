@@ -1,10 +1,8 @@
 #include "mirel/MRJson.h"
 
-#include <cmath>
-#include <limits>
-
 #include "base/Log.h"
 #include "mirel/MRContainers.h"
+#include "mirel/Nearest.h"
 
 namespace mirel {
 namespace {
@@ -14,16 +12,6 @@ MRJson* NewShared(_MRJsonType type) {
     const auto value = CreateRetained<MRJson>(type);
     value->Retain();
     return value;
-}
-
-/// The value of `T` that lies nearest, going towards zero; 0 for what is no number.
-template <class T>
-T Nearest(double number) {
-    using Limits = std::numeric_limits<T>;
-    if (std::isnan(number)) return 0;
-    if (number <= static_cast<double>(Limits::lowest())) return Limits::lowest();
-    if (number >= static_cast<double>(Limits::max())) return Limits::max();
-    return static_cast<T>(number);
 }
 
 template <class T, class Read>

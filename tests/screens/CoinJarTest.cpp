@@ -67,6 +67,14 @@ TEST_F(CoinJar, CounterStopsAtSixNines) {
     EXPECT_EQ(counted(), 999999);
 }
 
+TEST_F(CoinJar, AVastFortuneDoesNotFloodTheJar) {
+    OpenMenuWith(2e9f);
+    stage.Wait(0.1);
+    ASSERT_LT(Fallen("drop_coin_"), 100);
+    stage.Wait(3);
+    EXPECT_EQ(counted(), 999999);
+}
+
 TEST_F(CoinJar, TiltSendsTheCoinsUpAndMalformedSamplesAreIgnored) {
     OpenMenuWith(9);
     ASSERT_TRUE(Play("wait 4 \n host SensorEventGravity [1] \n host SensorEventGravity {oops \n wait 1"));

@@ -8,6 +8,7 @@
 #include "base/Log.h"
 #include "nodes/Layer.h"
 #include "stage/Stage.h"
+#include "support/EmptyApplication.h"
 
 namespace engine {
 
@@ -38,17 +39,6 @@ public:
     }
 
     std::vector<std::string> lines;
-};
-
-/// An application that shows an empty scene.
-class EmptyApplication : public engine::Application {
-public:
-    bool Launch() override {
-        engine::Director::Get().RunScene(engine::Scene::New());
-        return true;
-    }
-    void EnterBackground() override { engine::Director::Get().StopFrames(); }
-    void EnterForeground() override { engine::Director::Get().StartFrames(); }
 };
 
 /// A running engine with an empty scene.

@@ -18,7 +18,8 @@ namespace {
 constexpr std::int64_t kDropIntervalMs = 200;
 constexpr int kCounterDigits = 6;
 constexpr int kCounterMax = 999999;
-constexpr float kMostGoldShown = 1e9f;
+/// Some 150 coins. The thousands that a vast fortune would pour out at once stop the game for minutes.
+constexpr float kMostGoldShown = 9'999'999;
 
 }  // namespace
 
