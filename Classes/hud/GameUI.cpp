@@ -43,11 +43,13 @@ Node* GameUI::FindInTopBar(int tag) const {
 }
 
 void GameUI::HideBar() {
+    barsAway_ = true;
     if (Node* top = getTopBar()) top->Run(MoveBy(kBarSlideSeconds, {0, 5 * top->getHeight()}));
     if (Node* bottom = getBottomBar()) SlideBottomBar(MoveBy(kBarSlideSeconds, {0, -1.5f * bottom->getHeight()}));
 }
 
 void GameUI::ShowBar() {
+    barsAway_ = false;
     if (Node* top = getTopBar()) top->Run(MoveTo(kBarSlideSeconds, {top->getX(), getHeight()}));
     if (Node* bottom = getBottomBar()) SlideBottomBar(MoveTo(kBarSlideSeconds, {bottom->getX(), 0}));
 }

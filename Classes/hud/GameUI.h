@@ -9,6 +9,7 @@
 #include "nodes/Node.h"
 
 class GameLayer;
+class IceCannonGuiderLayer;
 class TorpedoNode;
 class WHProgressBar;
 class WHTouchableSpriteWithAnimation;
@@ -55,6 +56,8 @@ public:
     /// Slides the bars away from wherever they stand, so two calls push them twice as far.
     void HideBar();
     void ShowBar();
+    /// They have gone, or are on their way out.
+    bool areBarsAway() const { return barsAway_; }
     void ButtonCallback(Object* sender);
 
     static void ScaleNode(Node* node, float scale);
@@ -93,6 +96,8 @@ public:
     void goto_icecannon_exchange();
 
     void ShowIceGuide();
+    /// Takes the guide away, if it is up. It stays owed.
+    void WithdrawIceGuide();
     void ShowTryingIceTimeConut();
     void UpdateTryingIceTimeConut(int secondsUsed);
     void DeleteTyringIceTimeCount();
@@ -144,7 +149,7 @@ private:
         bool ready = true;  ///< false while the level changes
         int iceLightStep = 1;
         int normalLightStep = 1;
-        Weak<Node> iceGuide;
+        Weak<IceCannonGuiderLayer> iceGuide;
     };
 
     struct Counters {
@@ -182,6 +187,7 @@ private:
     void OpenExchange();
     void OpenRecipe(int itemId, bool fromGameUI);
 
+    void StopCannon(Node* cannon) const;
     void PulseLight(Node* light);
     void LightMove(Node* light);
     void PlayChangeCannonAni(Node* cannon);
@@ -206,6 +212,7 @@ private:
 
     GameLayer* scene_ = nullptr;  ///< the parent
     bool barsMoving_ = false;
+    bool barsAway_ = false;
     Cannon cannon_;
     Counters counters_;
     Torpedoes torpedoes_;

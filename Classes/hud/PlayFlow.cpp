@@ -32,6 +32,9 @@ void gResumePlay(GameUI* hud) {
 
 void gShowOwedIceGuide(GameUI* hud) {
     if (Player().getHaveIceGuide() != 0) return;
+    // The guide takes every touch until the cannon is pushed, so the cannon must be within reach.
+    const GameLayer* scene = hud->getGameLayer();
+    if (scene->HasOpenScreen() || scene->getBigFishAppear() || Player().getUsingTorpedo()) return;
 
     Player().setCanUseIce(1);
     hud->ShowIceGuide();

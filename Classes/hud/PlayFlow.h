@@ -17,7 +17,8 @@ void gReturnToPlay(GameUI* hud);
 /// Brings the bars back and shows the guides that had to wait: the ice cannon's, then the big fish's.
 void gResumePlay(GameUI* hud);
 
-/// Unlocks the ice cannon for its trial and shows its guide, if the player is owed it.
+/// Unlocks the ice cannon for its trial and shows its guide, if the player is owed it and the cannon is within
+/// reach. The scene asks again whenever its last screen has closed.
 void gShowOwedIceGuide(GameUI* hud);
 
 /// Shows the big fish's guide, if the fish is being held for it. True when it was.

@@ -47,6 +47,8 @@ public:
     void visit() override;
     bool ClickBack() override;
     /// While false the sea stands still.
+    /// Whether any screen is open over the sea. The big-catch celebration is none: play goes on beneath it.
+    bool HasOpenScreen() const;
     bool getPerformLogic() const { return performLogic_; }
     void setPerformLogic(bool perform) { performLogic_ = perform; }
 
@@ -70,6 +72,7 @@ public:
     bool TouchBegan(const Touch& touch) override;
     void TouchMoved(const Touch& touch) override;
     void TouchEnded(const Touch& touch) override;
+    void TouchCancelled(const Touch& touch) override;
     /// To be called when the display has changed its active cannon.
     void UpdateCannonNode();
     virtual void CannonPlayCallBack(Node* /*cannon*/) {}
@@ -172,6 +175,7 @@ private:
     // Frame.
     void MoveFishes(float dt);
     void HandleEmptySea();
+    void WatchScreens();
     void DelaySaveGame();
     static bool HasLevelForAds();
     void ShowAds();
@@ -314,6 +318,7 @@ private:
     Retained<StateBase> state_;
     Retained<ManyGoldLayer> celebration_;
     bool started_ = false;
+    bool screenOpen_ = false;  ///< as of the last frame
     bool performLogic_ = true;
     bool adsShown_ = false;
 

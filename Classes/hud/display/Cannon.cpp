@@ -72,12 +72,18 @@ void GameUI::ChangeCannonAnimationCallback(Node* node) {
     node->RemoveFromParent();
 }
 
+/// This also ends its way back from a pull. A torpedo's launcher, on the other hand, puts it back itself.
+void GameUI::StopCannon(Node* cannon) const {
+    cannon->StopAllActions();
+    if (!GetFireTorpedo() && !torpedoes_.moving) cannon->setPosition(cannon_.home);
+}
+
 bool GameUI::PlayCannonAni(int level, const std::string& action, Object* target, std::function<void(Node*)> done) {
     Node* cannon = GetCannon();
     if (!cannon) return false;
     if (action == "stop") changeTheOtheCannon(level, action);
 
-    cannon->StopAllActions();
+    StopCannon(cannon);
     cannon->Run(Sequence(CannonAnimation(gIsUsingIce(), level, action),
                          target && done ? CallWithNode(target, std::move(done)) : Action()));
     return true;
@@ -87,7 +93,7 @@ bool GameUI::changeTheOtheCannon(int level, const std::string& action) {
     Node* cannon = GetTheOtherCannon();
     if (!cannon) return false;
 
-    cannon->StopAllActions();
+    StopCannon(cannon);
     cannon->Run(CannonAnimation(!gIsUsingIce(), level, action));
     return true;
 }
@@ -102,10 +108,13 @@ void GameUI::changeToIceCannon() {
 }
 
 void GameUI::ShowIceGuide() {
-    // A screen that opened over the guide asks for it again as it closes.
     if (cannon_.iceGuide && cannon_.iceGuide->getParent()) return;
     if (Node* bar = getBottomBar())
         cannon_.iceGuide = Put(bar, IceCannonGuiderLayer::New(this), bar->getCentre(), kCentre, 4);
+}
+
+void GameUI::WithdrawIceGuide() {
+    if (cannon_.iceGuide && cannon_.iceGuide->getParent()) cannon_.iceGuide->Close();
 }
 
 void GameUI::ShowTryingIceTimeConut() {

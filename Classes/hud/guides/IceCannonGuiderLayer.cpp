@@ -13,7 +13,7 @@ bool IceCannonGuiderLayer::Init(GameUI* hud) {
     hud_ = hud;
     cannon_ = hud->GetCannon();
     if (!cannon_) return false;
-    cannonHome_ = cannon_->getPosition();
+    cannonHome_ = hud->getCannonHome();
     cannon_->setRotation(0);  // the arrows ride on it and must point up
 
     BaseLayer::Init(true, true, false);
@@ -65,12 +65,14 @@ void IceCannonGuiderLayer::StartTrial() {
     hud_->ShowTryingIceTimeConut();
     scene->StartIceTrialTimer();
 
-    hand_->RemoveFromParent();
-    arrows_->RemoveFromParent();
+    Close();
     hud_->changeToIceCannon();
     scene->UpdateCannonNode();
-    cannon_->setPosition(cannonHome_);  // hidden now, and it must not come back raised
-    cannon_ = hud_->GetCannon();
-    if (cannon_) CannonPull::SendHome(cannon_, cannonHome_);
+}
+
+void IceCannonGuiderLayer::Close() {
+    hand_->RemoveFromParent();
+    arrows_->RemoveFromParent();
+    cannon_->setPosition(cannonHome_);
     QuitCallback();
 }

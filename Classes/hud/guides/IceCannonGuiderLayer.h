@@ -14,6 +14,9 @@ public:
     void TouchMoved(const Touch& touch) override;
     void TouchEnded(const Touch& touch) override;
     void TouchCancelled(const Touch& /*touch*/) override {}
+    /// Leaves the cannon as it found it.
+    void Close();
+
     bool ClickBack() override { return true; }
 
 private:

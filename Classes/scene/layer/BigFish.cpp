@@ -99,6 +99,7 @@ void GameLayer::ShowBigFish() {
         return;
     }
 
+    hud_->WithdrawIceGuide();
     hud_->HideBar();
     bigFish_.savedVolume = gGetEffectVolum();
     gSetEffectVolum(kEventVolume);

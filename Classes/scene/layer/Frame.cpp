@@ -1,15 +1,18 @@
 // One frame of the scene, its back key, and the timers for saving and adverts.
 #include "hud/GameUI.h"
+#include "hud/PlayFlow.h"
 #include "mirel/JavaBridge.h"
 #include "mirel/Placement.h"
 #include "mirel/http/AsyncHttpClient.h"
 #include "scene/GameLayer.h"
 #include "scene/GameState.h"
+#include "scene/ManyGoldLayer.h"
 #include "scene/Rules.h"
 #include "scene/fish/FishNode.h"
 #include "screens/menu/MainMenu.h"
 
 void GameLayer::update(float dt) {
+    WatchScreens();
     if (!performLogic_) return;
 
     if (!tide_.changing) JudgeShowFish();
@@ -19,6 +22,24 @@ void GameLayer::update(float dt) {
     MoveFishes(dt);
     if (shoal_.views.empty()) HandleEmptySea();
     if (!payout_.gold.empty()) PerformGoldAni();
+}
+
+bool GameLayer::HasOpenScreen() const {
+    const auto& screens = gStatic->getLayerStack();
+    return std::any_of(screens.begin(), screens.end(),
+                       [this](const BaseLayer* screen) { return screen != this && screen != celebration_.get(); });
+}
+
+/// Screens open over one another and close in any order, so none of them can be sure that it is the last. What they
+/// have left undone is done here once all have gone.
+void GameLayer::WatchScreens() {
+    const bool wasOpen = std::exchange(screenOpen_, HasOpenScreen());
+    if (!wasOpen || screenOpen_) return;
+
+    Player().setInOtherLayer(false);
+    if (hud_->areBarsAway() && !bigFish_.on) hud_->ShowBar();
+    gShowOwedIceGuide(hud_);
+    gShowOwedBigFishGuide(hud_);
 }
 
 void GameLayer::MoveFishes(float dt) {

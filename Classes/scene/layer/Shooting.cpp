@@ -68,6 +68,13 @@ void GameLayer::TouchEnded(const Touch& /*touch*/) {
     SendCannonHome();
 }
 
+void GameLayer::TouchCancelled(const Touch& /*touch*/) {
+    if (bigFish_.on) EndSwipe();
+    if (!gun_.pull.isActive()) return;
+    gun_.pull.End();
+    SendCannonHome();
+}
+
 void GameLayer::UpdateCannonNode() { gun_.cannon = hud_->GetCannon(); }
 
 void GameLayer::SendCannonHome() { CannonPull::SendHome(gun_.cannon, gun_.home); }

@@ -1,5 +1,6 @@
 #include "playing/Monkey.h"
 
+#include "core/BaseLayer.h"
 #include "core/HSStatic.h"
 #include "data/SceneData.h"
 #include "input/Keyboard.h"
@@ -46,6 +47,12 @@ constexpr const char* kTexts[] = {"12345678", "a b&c=%s", "\u9b5a\U0001f41f", "\
 constexpr int kSecondFinger = 1;
 constexpr int kLongestPause = 18;  // frames
 
+bool IsTopScreenVisible() {
+    const Node* node = gStatic->getLayerStack().lastObject();
+    while (node && node->isVisible()) node = node->getParent();
+    return !node;
+}
+
 }  // namespace
 
 std::string Monkey::Play(double seconds) {
@@ -55,6 +62,7 @@ std::string Monkey::Play(double seconds) {
         stage_.Wait(Roll(kLongestPause) * Stage::kFrame);
         if (!stage_.isRunning()) return "the game ended";
         if (gStatic && (Player().getGoldNum() < 0 || Player().getCashNum() < 0)) return "the player is in debt";
+        if (FishingScene() && !IsTopScreenVisible()) return "the top screen cannot be seen";
         LookAround();
     }
     if (fingerDown_) RestOrLiftFinger();
@@ -87,7 +95,7 @@ void Monkey::LookAround() {
     const GameLayer* sea = FishingScene();
     if (!sea) return;
     if (sea->getBigFishAppear()) met_.insert("big_fish");
-    if (sea->getGameState() == 1 && !sea->getBigFishReady()) met_.insert("tide");
+    if (IsTideComing()) met_.insert("tide");
     if (Player().getUsingTorpedo()) met_.insert("torpedo");
 }
 

@@ -84,6 +84,11 @@ std::string TopScreenName() { return TopScreen() ? ClassName(*TopScreen()) : "";
 
 bool IsAskingToQuit() { return TopScreenName() == "PopupLayer" && ShowsText(Text("Are you sure quit"), TopScreen()); }
 
+bool IsTideComing() {
+    const GameLayer* sea = FishingScene();
+    return sea && sea->getGameState() == 1 && !sea->getBigFishReady();
+}
+
 std::string ObstacleToPlay() {
     GameLayer* sea = FishingScene();
     if (!sea) return "there is no fishing scene";
@@ -137,6 +142,7 @@ std::string StateLine() {
     if (const GameLayer* sea = FishingScene()) {
         number("fish", sea->getFishes().size());
         number("shots", sea->getShotCount());
+        number("tide", IsTideComing());
         number("big_fish", sea->getBigFishAppear());
     }
     return state->ToString();

@@ -31,6 +31,9 @@ std::string TopScreenName();
 /// Whether the top screen is the question about quitting.
 bool IsAskingToQuit();
 
+/// While the wave passes that brings a formation.
+bool IsTideComing();
+
 /// Nothing in plain play: no screen open or left behind, no big fish, the bars and the cannon at home. Else what is
 /// amiss.
 std::string ObstacleToPlay();
