@@ -77,7 +77,7 @@ void Angler::HandleScreen(const std::string& screen) {
         }
     } else if (screen == "IceCannonGuiderLayer") {
         const Point cannon = MiddleOf(FishingScene()->getGameUI()->GetCannon());
-        stage_.Drag(cannon, cannon + Point{0, 60}, 0.3);
+        if (cannon.y >= 0) stage_.Drag(cannon, cannon + Point{0, 60}, 0.3);
     } else if (screen == "IceCannonTryOverLayer") {
         PressAny({"close_over.png"});
     } else if (!PressAny({"daily_bonus_collect_en.png", "confirm_btn.png"})) {
