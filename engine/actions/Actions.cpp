@@ -126,10 +126,6 @@ Action ScaleTo(float seconds, float scaleX, float scaleY) {
     return MakeTween(seconds, ReadScale, WriteScale, To(Point{scaleX, scaleY}));
 }
 
-Action ScaleBy(float seconds, float factor) {
-    return MakeTween(seconds, ReadScale, WriteScale, [factor](Point start) { return start * factor; });
-}
-
 Action RotateTo(float seconds, float degrees) {
     // The start is renamed by whole turns to lie within half a turn of the end, so that the end is met exactly.
     return MakeTween(seconds, ReadRotation, WriteRotation, [degrees](float& start) {

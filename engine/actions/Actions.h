@@ -18,8 +18,6 @@ Action MoveTo(float seconds, Point position);
 Action MoveBy(float seconds, Point offset);
 Action ScaleTo(float seconds, float scale);
 Action ScaleTo(float seconds, float scaleX, float scaleY);
-/// Multiplies the scale that the node has at the start.
-Action ScaleBy(float seconds, float factor);
 /// Turns the shorter way round.
 Action RotateTo(float seconds, float degrees);
 Action RotateBy(float seconds, float degrees);

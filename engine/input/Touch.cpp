@@ -61,7 +61,9 @@ void TouchDispatcher::Unclaim(const TouchDelegate* delegate, const Touch& touch)
 
 void TouchDispatcher::Begin(int id, Point view) {
     Cancel(id);
-    const Touch touch{id, ToWorld(view), ToWorld(view), view};
+    // Whatever has slid out of sight is still listening.
+    if (!Rect{{}, Director::Get().getWindowSize()}.Contains(view)) return;
+    const Touch touch{id, ToWorld(view), view};
     touches_.push_back(touch);
     for (const auto& entry : std::vector(registrations_)) {
         if (entry->removed || !entry->delegate->TouchBegan(touch)) continue;
@@ -73,7 +75,7 @@ void TouchDispatcher::Begin(int id, Point view) {
 Touch* TouchDispatcher::Follow(int id, Point view) {
     const auto touch = std::ranges::find(touches_, id, &Touch::id);
     if (touch == touches_.end()) return nullptr;
-    *touch = {id, ToWorld(view), touch->location, view};
+    *touch = {id, ToWorld(view), view};
     return &*touch;
 }
 

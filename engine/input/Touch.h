@@ -11,9 +11,8 @@ namespace engine {
 /// One finger, or the mouse with its button down.
 struct Touch {
     int id = 0;
-    Point location;          ///< in the world: from the bottom-left corner, y up
-    Point previousLocation;  ///< in the world, at the event before this one
-    Point viewLocation;      ///< from the top-left corner, y down
+    Point location;      ///< in the world: from the bottom-left corner, y up
+    Point viewLocation;  ///< from the top-left corner, y down
 };
 
 class TouchDelegate {
@@ -44,7 +43,7 @@ public:
     void Claim(const TouchDelegate* delegate, const Touch& touch);
     void Unclaim(const TouchDelegate* delegate, const Touch& touch);
 
-    // For the host, with view locations.
+    // For the host, with view locations. A touch that begins outside the picture, as on the bars beside it, is none.
     void Begin(int id, Point view);
     void Move(int id, Point view);
     void End(int id, Point view);

@@ -14,7 +14,6 @@ public:
     static Layer* New() { return Create<Layer>(); }
 
     /// While enabled and in the running scene, the layer is registered through `RegisterForTouches`.
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled);
 
     void onEnter() override;

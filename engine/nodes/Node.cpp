@@ -45,22 +45,10 @@ void Node::AddChild(Node* child, int z, int tag) {
     child->parent_ = this;
     child->z_ = z;
     child->tag_ = tag;
-    Insert(child);
-    if (running_) child->onEnter();
-}
-
-void Node::Insert(Node* child) {
     static std::uint64_t arrivals = 0;
     child->arrival_ = ++arrivals;
-    children_.emplace(std::ranges::upper_bound(children_, child->z_, {}, &Node::z_), child);
-}
-
-void Node::setZ(int z) {
-    z_ = z;
-    if (!parent_) return;
-    const Retained<Node> self = this;
-    std::erase(parent_->children_, self);
-    parent_->Insert(this);
+    children_.emplace(std::ranges::upper_bound(children_, z, {}, &Node::z_), child);
+    if (running_) child->onEnter();
 }
 
 Node* Node::getChildByTag(int tag) const {

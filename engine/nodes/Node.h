@@ -93,8 +93,6 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
     int getZ() const { return z_; }
-    /// Moves the node behind or in front of its siblings; it becomes the last of its new z.
-    void setZ(int z);
     bool isRunning() const { return running_; }
 
     /// A null child is ignored; one that has a parent leaves it first, without clean-up.
@@ -162,10 +160,6 @@ public:
     /// Draws the node alone; the renderer's transform is the node's.
     virtual void draw() {}
 
-protected:
-    /// Colour and opacity together.
-    Color getTint() const { return color_; }
-
 private:
     friend class Scheduler;
 
@@ -175,7 +169,6 @@ private:
         transformStale_ = true;
     }
     void UpdateTransform() const;
-    void Insert(Node* child);
     void Leave();
     void DrawWithChildren();
     void AddTimer(TimerId id, float interval, int times, std::function<void(float)> call);

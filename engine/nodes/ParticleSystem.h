@@ -28,7 +28,6 @@ public:
     void Reset();
     /// Ends the emission; live particles play out.
     void Stop() { emitting_ = false; }
-    bool isEmitting() const { return emitting_; }
     int getParticleCount() const { return static_cast<int>(particles_.size()); }
 
     void update(float dt) override;

@@ -31,7 +31,8 @@ Sprite* Sprite::NewWithFrameName(const std::string& name) {
 Sprite* Sprite::NewWithTexture(Texture* texture, const Rect& rect) {
     if (!texture) return nullptr;
     Sprite* sprite = New();
-    sprite->setTexture(texture, rect);
+    sprite->texture_ = texture;
+    sprite->setTextureRect(rect);
     return sprite;
 }
 
@@ -40,12 +41,6 @@ void Sprite::setFrame(SpriteFrame* frame) {
     texture_ = frame->getTexture();
     setTextureRect(frame->getRect());
     frame_ = frame;
-}
-
-void Sprite::setTexture(Texture* texture, const Rect& rect) {
-    texture_ = texture;
-    setTextureRect(rect);
-    frame_ = nullptr;
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -66,7 +61,7 @@ void Sprite::draw() {
     if (!texture_ || (getOpacity() == 0 && !program_)) return;
     const Size size = rect_.size;
     const Rect place = flipX_ ? Rect{size.width, 0, -size.width, size.height} : Rect{{}, size};
-    Renderer::Get().DrawRect(texture_, rect_, place, Premultiply(getTint(), getOpacity()), program_);
+    Renderer::Get().DrawRect(texture_, rect_, place, Premultiply(getColor(), getOpacity()), program_);
 }
 
 SpriteBatch* SpriteBatch::New(const std::string& file) {

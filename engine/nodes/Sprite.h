@@ -21,8 +21,6 @@ public:
 
     /// Shows the frame and takes its size. A null frame changes nothing.
     void setFrame(SpriteFrame* frame);
-    /// Shows `rect` of the texture and takes its size.
-    void setTexture(Texture* texture, const Rect& rect);
     Texture* getTexture() const { return texture_; }
 
     /// In pixels from the texture's top-left corner. Setting it sets the content size too.
@@ -33,7 +31,6 @@ public:
     void setFlipX(bool flip) { flipX_ = flip; }
 
     /// Null is the usual program.
-    Program* getProgram() const { return program_; }
     void setProgram(Program* program);
 
     /// The name of the frame or file that is shown.

@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-/// Nothing when a frame does not lie inside the texture.
+/// Nothing when a frame is empty or does not lie inside the texture.
 std::optional<std::vector<Retained<SpriteFrame>>> ReadFrames(const PropertyList& frames, Texture* texture) {
     const Rect whole{{}, texture->getSize()};
     std::vector<Retained<SpriteFrame>> result;
@@ -16,6 +16,7 @@ std::optional<std::vector<Retained<SpriteFrame>>> ReadFrames(const PropertyList&
         const auto numbers = value.getItems();
         if (numbers.size() != 4) return std::nullopt;
         const Rect rect{numbers[0].getNumber(), numbers[1].getNumber(), numbers[2].getNumber(), numbers[3].getNumber()};
+        if (rect.size.width <= 0 || rect.size.height <= 0) return std::nullopt;
         if (!whole.Contains(rect.origin) || !whole.Contains({rect.getMaxX(), rect.getMaxY()})) return std::nullopt;
         result.push_back(CreateRetained<SpriteFrame>(texture, rect, name));
     }

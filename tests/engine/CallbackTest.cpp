@@ -110,6 +110,9 @@ TEST_F(Callbacks, TouchesGoByPriorityUntilOneSwallows) {
     EXPECT_EQ(swallower->last.viewLocation, Point(10, 70));
 
     heard.clear();
+    stage.Drag({10, 101}, {10, 30}, 0.1);
+    EXPECT_THAT(heard, ElementsAre()) << "it began beside the picture";
+
     stage.TouchDown({10, 30});
     stage.Background();
     EXPECT_THAT(heard, ElementsAre("refuser", "watcher", "latecomer", "watcher cancelled", "latecomer cancelled"));
