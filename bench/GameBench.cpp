@@ -41,7 +41,10 @@ public:
 
     void Play(const std::string& lines) {
         std::istringstream input(lines);
-        if (const std::string failure = script_.Run(input); !failure.empty()) std::puts(failure.c_str());
+        if (const std::string failure = script_.Run(input); !failure.empty()) {
+            std::fprintf(stderr, "The bout went wrong, and its figures would mean nothing: %s\n", failure.c_str());
+            std::abort();
+        }
     }
 
     /// From now on, times each frame with the angler's own work included; those under an open screen do not count.
@@ -118,7 +121,7 @@ void GameLaunch(benchmark::State& state) {
     }
 }
 
-/// The most memory that `work` takes in a process of its own, in MB.
+/// The most memory that `work` takes in a process of its own, in MB; not a number when it fails.
 double PeakMegabytes(void (*work)()) {
     const pid_t child = fork();
     if (child == 0) {
@@ -126,7 +129,8 @@ double PeakMegabytes(void (*work)()) {
         _exit(0);
     }
     rusage usage{};
-    wait4(child, nullptr, 0, &usage);
+    int status = 0;
+    if (wait4(child, &status, 0, &usage) != child || status != 0) return NAN;
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 

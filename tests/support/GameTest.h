@@ -18,8 +18,16 @@ protected:
     /// Runs lines of a play-through: `ASSERT_TRUE(Play("back \n expect top MainMenu"))`.
     testing::AssertionResult Play(const std::string& lines) {
         std::istringstream input(lines);
-        const std::string failure = script.Run(input);
+        std::string failure = script.Run(input);
+        if (failure.empty() && input) failure = "the game ended before the script did";
         return failure.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << failure;
+    }
+
+    /// Marks today's bonus and this version's gift as taken, so that neither interrupts after a restart.
+    static void TakeGifts() {
+        Player().setVersionUpToDate();
+        Player().checkIsLaterDay(gGetWHTime(NowMs()));
+        Player().setIsGetBonus(1);
     }
 
     playtest::Script script;

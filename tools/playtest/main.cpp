@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     app.add_option("--package", options.package, "The package's folder");
     app.add_option("--seed", options.seed, "Seeds every random source");
     app.add_option("--now", options.nowMs, "The wall clock at launch, in milliseconds since the epoch");
-    app.add_flag("--strict", strict, "Also fail when a resource was missing or an assertion fired");
+    app.add_flag("--strict", strict,
+                 "Also fail when a resource was missing, an assertion fired or the game ended early");
     app.add_flag("--verbose", verbose, "Show the whole log, and the screens as they open and close");
     app.add_option("script", scriptFile, "The script (default: standard input)")->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);

@@ -1,8 +1,6 @@
 #include "playing/Script.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "base/Log.h"
 #include "core/HSStatic.h"
@@ -10,26 +8,23 @@
 #include "mirel/FileStore.h"
 #include "mirel/MRJson.h"
 #include "playing/Sight.h"
-#include "stage/Search.h"
+#include "playing/Words.h"
 
 using mirel::MRJson;
 
 namespace playtest {
 namespace {
 
-const std::string kDone;
-const std::string kBadArguments = "bad arguments";
 /// The start-up scene builds the game after a tenth of a second.
 constexpr double kLongestStart = 0.5;
 
-std::string RestOf(std::istream& words) {
-    std::string rest;
-    std::getline(words >> std::ws, rest);
-    rest.erase(rest.find_last_not_of(' ') + 1);
-    return rest;
-}
+bool NeedsGame(const std::string& command) { return command != "answer" && command != "save"; }
 
-std::string Unless(bool good, const std::string& complaint) { return good ? kDone : complaint; }
+std::string ListMissing() {
+    std::string list;
+    for (const std::string& name : getMissing()) list += "missing: " + name + "\n";
+    return list;
+}
 
 std::istream& operator>>(std::istream& words, Point& point) { return words >> point.x >> point.y; }
 
@@ -48,15 +43,18 @@ bool Script::Launch() {
 std::string Script::Run(std::istream& lines) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
+        Words words(line);
+        std::string name;
+        if (!(words >> name) || name.starts_with('#')) continue;
+
+        const std::string place = "line " + std::to_string(number) + ": " + line;
+        if (launched_ && !stage_.isRunning() && NeedsGame(name) && name != "restart") {
+            flaws_ += "the game had ended before " + place + "\n";
+            break;
+        }
         const std::string failure = RunLine(line);
         std::fflush(stdout);
-        if (!failure.empty()) return "line " + std::to_string(number) + ": " + line + ": " + failure;
-        if (launched_ && !stage_.isRunning()) {
-            // Only a restart can follow the game's end.
-            if (!std::getline(lines >> std::ws, line) || line != "restart") break;
-            ++number;
-            if (!RunLine(line).empty()) return "the game could not start again";
-        }
+        if (!failure.empty()) return place + ": " + failure;
     }
     return kDone;
 }
@@ -78,17 +76,15 @@ std::string Script::RunLine(const std::string& line) {
     };
     Words words(line);
     std::string name;
-    if (!(words >> name) || name.starts_with('#')) return kDone;
-
+    words >> name;
     const auto command = kCommands.find(name);
     if (command == kCommands.end()) return "unknown command";
-    if (name != "answer" && name != "save" && !Launch()) return "the game could not start";
+    if (NeedsGame(name) && !Launch()) return "the game could not start";
     return (this->*command->second)(words);
 }
 
 std::string Script::getFlaws() const {
-    std::string flaws;
-    for (const std::string& name : getMissing()) flaws += "missing: " + name + "\n";
+    std::string flaws = flaws_ + ListMissing();
     for (const auto& [title, text] : stage_.host.messageBoxes) {
         if (title == "Assert error") flaws += "assertion: " + text + "\n";
     }
@@ -163,6 +159,7 @@ std::string Script::Restart(Words& words) {
     words >> secondsAway;
     stage_.Background();
     Director::Get().Shutdown();
+    flaws_ += ListMissing();  // the next start forgets them
     stage_.clock.Advance(secondsAway);
     launched_ = false;
     return Unless(Launch(), "the game could not start");
@@ -251,63 +248,5 @@ std::string Script::Note(Words& /*words*/) {
 }
 
 std::string Script::Expect(Words& words) { return Check(RestOf(words)); }
-
-std::string Script::Check(const std::string& condition) const {
-    Words words(condition);
-    std::string key;
-    words >> key;
-    if (key == "not") return Unless(!Check(RestOf(words)).empty(), "it holds");
-    if (key == "picture") return Unless(!FindPicture(RestOf(words)).empty(), "no such picture is visible");
-    if (key == "text") return Unless(ShowsText(RestOf(words)), "no such text is visible");
-    if (key == "top") {
-        const auto layers = LayerNames();
-        const std::string top = layers.empty() ? "nothing" : layers.back();
-        return Unless(top == RestOf(words), top + " is on top");
-    }
-    if (key == "sent") {
-        std::string command;
-        words >> command;
-        const std::string wanted = RestOf(words);
-        const auto arguments = stage_.host.ArgumentsOf(command);
-        if (arguments.empty()) return "it was never sent";
-        return Unless(wanted.empty() || std::ranges::count(arguments, wanted) > 0, "the last had " + arguments.back());
-    }
-    return CompareState(key, words);
-}
-
-std::string Script::CompareState(const std::string& key, Words& words) const {
-    const MRJson* actual = MRJson::Decode(StateLine())->Get(key);
-    if (!actual) return "the state has no such key";
-    const std::string complaint = "it is " + actual->ToString();
-
-    const std::string wanted = RestOf(words);
-    Words terms(wanted);
-    std::string relation;
-    terms >> relation;
-    double offset = 0;
-    if (relation == "gained") {
-        const MRJson* before = MRJson::Decode(noted_)->Get(key);
-        if (!before) return "nothing was noted";
-        offset = before->GetDouble();
-        if (!std::strchr("<>", (terms >> std::ws).peek())) {
-            relation = "==";
-        } else {
-            terms >> relation;
-        }
-    }
-    static const std::map<std::string, bool (*)(double, double)> kRelations = {
-        {"==", [](double a, double b) { return a == b; }}, {"<", [](double a, double b) { return a < b; }},
-        {"<=", [](double a, double b) { return a <= b; }}, {">", [](double a, double b) { return a > b; }},
-        {">=", [](double a, double b) { return a >= b; }},
-    };
-    if (const auto found = kRelations.find(relation); found != kRelations.end()) {
-        double bound = 0;
-        if (!(terms >> bound)) return kBadArguments;
-        return Unless(found->second(actual->GetDouble() - offset, bound),
-                      offset == 0 ? complaint : complaint + ", and was " + std::to_string(std::lround(offset)));
-    }
-    const MRJson* value = MRJson::Decode(wanted);
-    return value ? Unless(value->ToString() == actual->ToString(), complaint) : kBadArguments;
-}
 
 }  // namespace playtest

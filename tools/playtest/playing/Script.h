@@ -24,7 +24,8 @@ public:
     bool Launch();
     /// Sends the game to the background, which saves.
     void Finish() { stage_.Background(); }
-    /// Resources that were asked for in vain and assertions that fired; empty when there were none.
+    /// Resources that were asked for in vain, assertions that fired, and lines that the game did not live to see; empty
+    /// when there were none.
     std::string getFlaws() const;
 
     Stage& getStage() { return stage_; }
@@ -69,6 +70,7 @@ private:
     Monkey monkey_;
     bool launched_ = false;
     std::string noted_ = "{}";
+    std::string flaws_;
 };
 
 }  // namespace playtest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "nodes/BitmapLabel.h"
 #include "nodes/DigitLabel.h"
 #include "nodes/Label.h"
 #include "nodes/Layer.h"
@@ -51,7 +52,8 @@ std::vector<Sprite*> FindPicture(const std::string& picture, Node* root) {
 }
 
 bool ShowsText(const std::string& text, Node* root) {
-    return AnyContains<Label>(text, root) || AnyContains<DigitLabel>(text, root);
+    return AnyContains<Label>(text, root) || AnyContains<DigitLabel>(text, root) ||
+           AnyContains<BitmapLabel>(text, root);
 }
 
 }  // namespace playtest
