@@ -9,11 +9,18 @@
 /// the touches that its own buttons leave. Its creator places it by its centre.
 ///
 ///     Help* Help::New() { return Open(Create<Help>(), kHidePrevious); }
-///     bool Help::Init() { BaseLayer::Init(true, true, false); ... }
+///     bool Help::Init() { BaseLayer::Init(kMask, kSwallowTouches, kWindowSized); ... }
 class BaseLayer : public Layer {
 public:
     static constexpr bool kKeepPrevious = false;
     static constexpr bool kHidePrevious = true;
+    // The three choices of `Init`.
+    static constexpr bool kMask = true;
+    static constexpr bool kNoMask = false;
+    static constexpr bool kSwallowTouches = true;
+    static constexpr bool kPassTouches = false;
+    static constexpr bool kDesignSized = true;
+    static constexpr bool kWindowSized = false;
 
     /// Takes the next touch priority of the layer stack.
     BaseLayer();

@@ -28,12 +28,11 @@ GameUpdateDialog* GameUpdateDialog::New(const std::string& message, const std::s
 }
 
 bool GameUpdateDialog::Init(const std::string& message, const std::string& url) {
-    BaseLayer::Init(true, true, false);
+    BaseLayer::Init(kMask, kSwallowTouches, kWindowSized);
     downloadUrl_ = url;
 
     const auto button = [this](const std::string& stem) {
-        return FrameButton(Localized(stem), Localized(stem + "_down"), getTouchProity() - 1, this,
-                           &GameUpdateDialog::ButtonCallback);
+        return LocalizedButton(stem, getTouchProity() - 1, this, &GameUpdateDialog::ButtonCallback);
     };
     Sprite* board = Frame("update_game_back.png");
     Button* cancel = button("update_game_cancel");

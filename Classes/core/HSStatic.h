@@ -26,6 +26,9 @@ class SceneData;
 
 /// The size for which the screens are laid out.
 inline constexpr Size kDesignSize{960, 640};
+/// The window widths for which the speeds are given, and the tracks and formations drawn.
+inline constexpr float kSpeedDesignWidth = 1280;
+inline constexpr float kTrackDesignWidth = 1024;
 
 /// Tags of the HTTP requests that `HSStatic` sends.
 enum HSRequestTag : int { kRequestConfig = 1, kRequestSwitch = 8 };

@@ -20,10 +20,6 @@ constexpr int kFirstGoldPurchase = 500;
 constexpr int kLaterGoldPurchase = 250;
 constexpr Reward kAddonPack{.gold = 1200, .cash = 150};
 
-constexpr Reward kSeaKingGift{.gold = 5000, .cash = 200};
-constexpr int kSeaKingDoll = 80003;
-constexpr int kSeaKingDolls = 10;
-
 constexpr std::string_view kDollWord = "doll_";
 constexpr std::string_view kCollectWord = "c_";
 
@@ -52,9 +48,9 @@ std::string CreditAward(const std::string& kind, int count) {
     } else if (mentions("cannon")) {
         Player().AddTool(kCannonItem, count);
         return mrFormat("collect_%d", kCannonItem);
-    } else if (mentions("haiwang")) {
-        Player().Credit(kSeaKingGift);
-        Player().AddDoll(kSeaKingDoll, kSeaKingDolls);
+    } else if (mentions(sea_king_gift::kKind)) {
+        Player().Credit(sea_king_gift::kMoney);
+        Player().AddDoll(sea_king_gift::kDoll, sea_king_gift::kDollCount);
     } else if (mentions(kCollectWord)) {
         return "collect_" + kind.substr(kCollectWord.size());  // only shown
     }

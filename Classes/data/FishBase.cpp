@@ -4,13 +4,6 @@
 #include "mirel/MRJson.h"
 #include "mirel/Strings.h"
 
-namespace {
-
-/// The window width for which the table gives its speeds.
-constexpr float kTableWidth = 1280;
-
-}  // namespace
-
 FishBase* FishBase::New(MRJson* record) {
     auto* kind = Create<FishBase>();
     return kind->Init(record) ? kind : nullptr;
@@ -24,7 +17,7 @@ bool FishBase::Init(MRJson* record) {
     defenceType_ = record->GetInt32("defence_type");
     gold_ = record->GetInt32("gold");
     id_ = record->GetInt32("id");
-    moveSpeed_ = gStatic->getScreenW() / kTableWidth * static_cast<float>(record->GetInt32("move_speed"));
+    moveSpeed_ = gStatic->getScreenW() / kSpeedDesignWidth * static_cast<float>(record->GetInt32("move_speed"));
     pearl_ = static_cast<float>(record->GetInt32("pearl"));
     specialFishAppearChance_ = record->GetFloat32("special_fish_appear_chance");
     treasureBoxId_ = record->GetInt32("treasure_box_id");

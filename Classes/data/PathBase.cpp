@@ -8,10 +8,7 @@
 
 namespace {
 
-/// The window width for which tracks are drawn.
-constexpr float kTrackWidth = 1024;
-
-float TrackScale() { return gStatic->getScreenW() / kTrackWidth; }
+float TrackScale() { return gStatic->getScreenW() / kTrackDesignWidth; }
 
 int ReadDistance(const MRJson& record, const char* key) {
     return Nearest<int>(static_cast<float>(record.GetInt32(key)) * TrackScale());

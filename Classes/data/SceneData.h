@@ -45,6 +45,11 @@ class SceneData : public Object {
 public:
     static constexpr int kLastLevel = 40;
     static constexpr int kStartCannonLevel = 7;
+    /// As the time of the ice cannon's trial or of the big fish's countdown.
+    static constexpr int kNotRunning = -1;
+    static constexpr int kNoBuff = 1;
+    /// The permanent bonuses count in thousandths.
+    static constexpr int kWholeBonus = 1000;
 
     SceneData();
     ~SceneData() override;
@@ -115,6 +120,8 @@ public:
     void setTorpedoNum1Using(bool inUse) { session_.torpedoNum1Using = inUse; }
     bool getTorpedoNum2Using() const { return session_.torpedoNum2Using; }
     void setTorpedoNum2Using(bool inUse) { session_.torpedoNum2Using = inUse; }
+    /// Clears the three marks above.
+    void DisarmTorpedo() { session_.usingTorpedo = session_.torpedoNum1Using = session_.torpedoNum2Using = false; }
 
     // Treasure boxes, in the order in which they were won.
 
@@ -200,7 +207,7 @@ public:
     void setCanUseIce(int can) { ice_.canUse = can; }
     int getIsUsingIce() const { return ice_.inUse; }
     void setIsUsingIce(int inUse) { ice_.inUse = inUse; }
-    /// Seconds used of the trial; -1 when none runs.
+    /// Seconds used of the trial, or `kNotRunning`.
     int getTryingIceTime() const { return ice_.trialTime; }
     void setTryingIceTime(int seconds) { ice_.trialTime = seconds; }
     /// 0 while the guide is owed.
@@ -213,7 +220,7 @@ public:
 
     /// Both of the day's are yet to come.
     void StartBigFishDay();
-    /// The countdown in seconds; -1 when none runs.
+    /// The countdown in seconds, or `kNotRunning`.
     int getBigFishComeTime() const { return bigFish_.comeTime; }
     void setBigFishComeTime(int seconds) { bigFish_.comeTime = seconds; }
     /// 1 when it was due as the game was left.
@@ -234,7 +241,7 @@ public:
 
     // Catch-rate buffs.
 
-    /// The phase of the running buff; 1 for none. Not saved.
+    /// The phase of the running buff, or `kNoBuff`. Not saved.
     int getRateBuff() const { return session_.rateBuff; }
     void setRateBuff(int phase) { session_.rateBuff = phase; }
     /// How many there have been; -1 before the first.
@@ -300,13 +307,13 @@ private:
     struct IceCannon {
         int canUse = 0;
         int inUse = 0;
-        int trialTime = -1;
+        int trialTime = kNotRunning;
         int guideDone = 1;
         int exchanged = 0;
     };
 
     struct BigFish {
-        int comeTime = -1;
+        int comeTime = kNotRunning;
         int comeDelay = 0;
         int appearTimes = 1;
         int occurred = 0;
@@ -323,7 +330,7 @@ private:
 
     /// What is forgotten when the game ends.
     struct Session {
-        int rateBuff = 1;
+        int rateBuff = kNoBuff;
         bool usingTorpedo = false;
         bool torpedoNum1Using = false;
         bool torpedoNum2Using = false;

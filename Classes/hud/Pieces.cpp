@@ -1,6 +1,7 @@
 #include "hud/Pieces.h"
 
 #include "render/Animation.h"
+#include "widgets/Grid.h"
 
 Sprite* Piece(const std::string& frame) {
     Sprite* sprite = Frame(frame);
@@ -20,8 +21,8 @@ Button* NewConfirmButton(int priority, Object* target, const ButtonSelector& cal
                                    "res/ui/treasure_box/boxshop_confirm_btn_down.png", priority, target, callback);
     if (!button) return nullptr;
 
-    const auto [w, h] = button->getContentSize();
-    button->setTouchRect({w * 109 / 300, h - h * 63 / 86, w * 97 / 300, h * 54 / 86});
+    const Grid grid(button, {300, 86});
+    button->setTouchRect({grid.FromTop(109, 63), grid.Box(97, 54)});
     return button;
 }
 

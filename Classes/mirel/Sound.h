@@ -3,6 +3,9 @@
 
 #include <string>
 
+/// The priority of a sound that marks an occasion.
+inline constexpr int kFanfarePriority = 5;
+
 /// Silent while the sound switch is off. A host that is short of channels favours the higher `priority`.
 void gPlayEffect(const std::string& name, bool loop = false, int priority = 0);
 /// Takes a whole package path, not a name.

@@ -4,6 +4,12 @@
 #include "scene/fish/FishTree.h"
 #include "widgets/Shorthand.h"
 
+namespace {
+
+constexpr float kSpeed = 15;
+
+}  // namespace
+
 BulletNode* BulletNode::New(Point start, float radians, int level) {
     const bool ice = gIsUsingIce();
     auto* bullet = Create<BulletNode>();
@@ -35,7 +41,7 @@ bool BulletNode::Init(const std::string& frameName, Point start, float radians) 
 
     startPos_ = start;
     radians_ = radians < 0 ? radians + kPi : radians;
-    moveSpeed_ = gStatic->getScreenW() * 15 / 1280;
+    moveSpeed_ = gStatic->getScreenW() * kSpeed / kSpeedDesignWidth;
     setPosition(start);
     setRotation(90 - ToDegrees(radians_));
     return true;

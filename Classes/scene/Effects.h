@@ -4,13 +4,12 @@
 #include <string>
 
 #include "Prelude.h"
-
-/// The scale at which the pool lends its particles.
-inline constexpr float kPoolScale = 2;
+#include "widgets/ParticleManager.h"
 
 /// Shows "res/particle/<name>.plist" on `parent`. The system goes back to the pool when the node that is returned, or
 /// the parent, goes. Null when the file cannot be used.
-Node* gAddParticles(Node* parent, const std::string& name, Point position, int z = 0, float scale = kPoolScale);
+Node* gAddParticles(Node* parent, const std::string& name, Point position, int z = 0,
+                    float scale = ParticleManager::kScale);
 
 /// Adds a sprite of the frame at the centre of `parent`, unseen as yet and scaled like the fish. Null when it is
 /// missing.

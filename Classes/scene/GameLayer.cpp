@@ -11,47 +11,16 @@
 
 namespace {
 
+// clang-format off
 /// All are loaded at once, so that play never waits for a texture.
-constexpr const char* kSheets[] = {"fish",
-                                   "fish1",
-                                   "cannon",
-                                   "bottom",
-                                   "gamescene",
-                                   "treasure_box",
-                                   "share",
-                                   "tutorial",
-                                   "diary",
-                                   "doll",
-                                   "collections",
-                                   "exchange_show",
-                                   "exchange_collect",
-                                   "common",
-                                   "mall_buy",
-                                   "mall",
-                                   "mall_cash_icon",
-                                   "mall_gold_icon",
-                                   "mall_gift_icon",
-                                   "popup",
-                                   "manygold",
-                                   "aquatic",
-                                   "cannonN",
-                                   "bigfish",
-                                   "openbox_normalbox",
-                                   "openbox_exp_energy",
-                                   "openbox_card",
-                                   "openbox_gold",
-                                   "openbox_levelup",
-                                   "daily_gift",
-                                   "message_buy",
-                                   "gun_eff",
-                                   "buy_all_dolls",
-                                   "update_game",
-                                   "daily_bonus",
-                                   "ice_cannon",
-                                   "gift_user",
-                                   "exchange_code",
-                                   "main_menu",
-                                   "drop_coin"};
+constexpr const char* kSheets[] = {
+    "fish", "fish1", "cannon", "bottom", "gamescene", "treasure_box", "share", "tutorial", "diary", "doll",
+    "collections", "exchange_show", "exchange_collect", "common", "mall_buy", "mall", "mall_cash_icon",
+    "mall_gold_icon", "mall_gift_icon", "popup", "manygold", "aquatic", "cannonN", "bigfish", "openbox_normalbox",
+    "openbox_exp_energy", "openbox_card", "openbox_gold", "openbox_levelup", "daily_gift", "message_buy", "gun_eff",
+    "buy_all_dolls", "update_game", "daily_bonus", "ice_cannon", "gift_user", "exchange_code", "main_menu", "drop_coin",
+};
+// clang-format on
 
 constexpr EventType kHeardEvents[] = {
     kEventPrintScreenOpened, kEventPrintScreenClosed, kEventGoldChanged, kEventHideBar,
@@ -87,7 +56,7 @@ bool GameLayer::Init() {
     gStatic->setMusic(audible);
     gStatic->setSound(audible);
 
-    if (!BaseLayer::Init(false, true, false)) return false;
+    if (!BaseLayer::Init(kNoMask, kSwallowTouches, kWindowSized)) return false;
     gStatic->PushLayer(this, kKeepPrevious);
     bigFish_.threshold =
         kLowestBigFishScore + (Player().getHaveBigFishGuide() ? gDrawBelow(kLowestBigFishScore + 1) : 0);
@@ -124,11 +93,11 @@ bool GameLayer::Init() {
 void GameLayer::StartTimers() {
     ScheduleUpdate();
     CheckNeedAutoAddMoney();
-    if (Player().getTryingIceTime() != -1) {
+    if (Player().getTryingIceTime() != SceneData::kNotRunning) {
         hud_->ShowTryingIceTimeConut();
         StartIceTrialTimer();
     }
-    if (Player().getBigFishComeTime() != -1) Schedule(&GameLayer::BigFishComesCount, 1);
+    if (Player().getBigFishComeTime() != SceneData::kNotRunning) Schedule(&GameLayer::BigFishComesCount, 1);
     Schedule(&GameLayer::FishGroupCount, 1);
     ScheduleOnce(&GameLayer::ShowAds, kSecondsBetweenAds);
     Schedule(&GameLayer::DelaySaveGame, kSecondsBetweenSaves);

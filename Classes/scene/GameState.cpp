@@ -32,7 +32,7 @@ public:
         if (row == hooks.end()) return 0;
         const _HookBase& hook = row->second;
 
-        const int boost = 1 + Player().GetExtraValue("cannon_power_increase") / 1000;
+        const int boost = 1 + Player().GetExtraValue("cannon_power_increase") / SceneData::kWholeBonus;
         const float resistance = static_cast<float>(kind->getGold()) * (static_cast<float>(boost) * hook.power);
         if (resistance == 0) return 1;
         const float base = static_cast<float>(hook.gold) * kind->getCatchDifficulty() / resistance;

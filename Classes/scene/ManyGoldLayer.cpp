@@ -2,6 +2,7 @@
 
 #include "render/Animation.h"
 #include "scene/Rules.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 namespace {
@@ -33,7 +34,7 @@ ManyGoldLayer* ManyGoldLayer::New(int amount) {
 }
 
 bool ManyGoldLayer::Init() {
-    BaseLayer::Init(false, false, true);
+    BaseLayer::Init(kNoMask, kPassTouches, kDesignSized);
     AddCoin();
     const Point top{getWidth() / 2, getHeight()};
     topLights_ = {Put(this, Frame("toplight.png"), top, kTopCentre),
@@ -44,10 +45,8 @@ bool ManyGoldLayer::Init() {
 void ManyGoldLayer::AddCoin() {
     Sprite* front = Put(this, Frame("coin_front.png"), getCentre());
     if (!front) return;
-    const auto addLight = [front](Node* light, Point place) {
-        const Point scaled{place.x * front->getWidth() / kCoinSize.width,
-                           place.y * front->getHeight() / kCoinSize.height};
-        gAddChild(front, light, {scaled.x, front->getHeight() - scaled.y}, kBottomLeft);
+    const auto addLight = [front, grid = Grid(front, kCoinSize)](Node* light, Point place) {
+        gAddChild(front, light, grid.FromTop(place.x, place.y), kBottomLeft);
     };
     for (const CoinLight& light : kCoinLights) addLight(NewCoinLight(light.number), light.place);
     addLight(NewCoinBigNode("coin_light_big_"), {39, 45});
@@ -98,7 +97,7 @@ void ManyGoldLayer::DelayStart() {
     gAddChild(this, coinFlower_, {getWidth() / 2, getHeight() * 2 / 3}, kBottomCentre);
     Schedule(&ManyGoldLayer::UpdateRandomLight, 0.2f);
     ScheduleOnce(&ManyGoldLayer::Quit, kShowSeconds);
-    gPlayEffect("Fx11205_win.mp3", false, 5);
+    gPlayEffect("Fx11205_win.mp3", false, kFanfarePriority);
 
     ShowTopLight();
     for (const Twinkle& twinkle : twinkles_) {

@@ -2,17 +2,16 @@
 
 #include "render/Animation.h"
 #include "render/SpriteFrame.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 Sprite* gNewLockNode(int level) {
     Sprite* lock = Picture("res/ui/exchange/exchange_lock.png");
     if (!lock) return nullptr;
 
-    // Measured on a picture of 129 x 84.
-    const float sx = lock->getWidth() / 129;
-    const float sy = lock->getHeight() / 84;
-    gAddChild(lock, Digits(level, "res/ui/exchange/exchange_lock_number.png", {12 * sx, 16 * sy}),
-              {94.5f * sx, 32.5f * sy});
+    const Grid grid(lock, {129, 84});
+    gAddChild(lock, Digits(level, "res/ui/exchange/exchange_lock_number.png", grid.Box(12, 16)),
+              grid.FromBottom(94.5f, 32.5f));
     return lock;
 }
 

@@ -5,12 +5,6 @@
 #include "nodes/ParticleDefinition.h"
 #include "nodes/ParticleSystem.h"
 
-namespace {
-
-constexpr float kParticleScale = 2;
-
-}  // namespace
-
 ParticleData* ParticleData::New(const std::string& name, ParticleSystem* particle, ParticleDefinition* dictionary) {
     auto* entry = Create<ParticleData>();
     entry->Init(name, particle, dictionary);
@@ -31,7 +25,7 @@ ParticleSystem* ParticleManager::GetParticle(const std::string& plist, float /*u
 
     ParticleSystem* particle = entry->GetParticle();
     particle->setMode(ParticleSystem::Mode::kRelative);
-    particle->setScale(kParticleScale);
+    particle->setScale(kScale);
     particle->setOpacity(255);  // its last user may have faded it
     return particle;
 }

@@ -30,9 +30,11 @@ private:
 /// lost to it, so borrow through "widgets/PooledParticle.h".
 class ParticleManager : public Object {
 public:
+    static constexpr float kScale = 2;
+
     static ParticleManager* New() { return Create<ParticleManager>(); }
 
-    /// A system that has just started, at scale 2, whose particles move with it. Null when the file cannot be used.
+    /// A system that has just started, at `kScale`, whose particles move with it. Null when the file cannot be used.
     ParticleSystem* GetParticle(const std::string& plist, float unused = 0);
     /// Stops the system and removes it from its parent. One that is not the pool's is left alone.
     void UnUse(ParticleSystem* particle);

@@ -41,7 +41,7 @@ PopupLayer* PopupLayer::New(const std::string& text, bool okRight, bool overAnot
 }
 
 bool PopupLayer::Init(const std::string& text, bool overAnotherScreen) {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     overAnotherScreen_ = overAnotherScreen;
     if (!overAnotherScreen) Player().setInOtherLayer(true);
 

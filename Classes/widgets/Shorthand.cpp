@@ -14,6 +14,10 @@ Button* PictureButton(const std::string& normal, const std::string& pressed, int
                                   std::move(selector), checkMove);
 }
 
+Button* LocalizedButton(const std::string& stem, int priority, Object* target, ButtonSelector selector) {
+    return FrameButton(Localized(stem), Localized(stem + "_down"), priority, target, std::move(selector));
+}
+
 DigitLabel* Digits(const std::string& text, const std::string& file, Size cell) {
     return DigitLabel::New(text, file, static_cast<int>(cell.width), static_cast<int>(cell.height));
 }

@@ -28,6 +28,9 @@ Button* FrameButton(const std::string& normal, const std::string& pressed, int p
 Button* PictureButton(const std::string& normal, const std::string& pressed, int priority, Object* target,
                       ButtonSelector selector, bool checkMove = kUnguarded);
 
+/// A button of the frames "<stem>" and "<stem>_down" in the player's language.
+Button* LocalizedButton(const std::string& stem, int priority, Object* target, ButtonSelector selector);
+
 /// Figures from a picture of equal cells that starts at '0'. The cell's size is cut to whole points.
 DigitLabel* Digits(const std::string& text, const std::string& file, Size cell);
 DigitLabel* Digits(long long number, const std::string& file, Size cell);

@@ -1,8 +1,6 @@
-#include <httplib.h>
-
 #include <thread>
 
-#include "mirel/http/AsyncHttpClient.h"
+#include "support/LoopbackServer.h"
 #include "support/StateTest.h"
 
 namespace {
@@ -127,8 +125,11 @@ TEST_F(Commands, TheLatestTwentySmsOrdersAreKept) {
     EXPECT_EQ(orders.back(), "5");
 }
 
-/// The server stands in as a proxy, so that it needs no fixed port which other tests would call too.
-TEST_F(Commands, TheSwitchIsFetchedFromTheConfigurationServer) {
+class Switch : public WithServer<build_settings::kConfigServer>, public StateTest {
+    void SetUp() override {}
+};
+
+TEST_F(Switch, IsFetchedFromTheConfigurationServer) {
     struct Case {
         int status;
         const char* body;
@@ -145,37 +146,17 @@ TEST_F(Commands, TheSwitchIsFetchedFromTheConfigurationServer) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.body);
-        Director::Get().Shutdown();
-        httplib::Server server;
-        server.set_keep_alive_max_count(1);
-        server.Get(".*", [&c](const httplib::Request& request, httplib::Response& response) {
-            EXPECT_EQ(request.target,
-                      build_settings::kConfigServer + std::string("/config?Channel=a%20b%26c&Version=a%20b%26c"));
-            response.status = c.status;
-            response.set_content(c.body, "application/json");
-        });
-        setenv("http_proxy", ("http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"))).c_str(), 1);
-        setenv("no_proxy", "none", 1);
-        std::thread serving([&server] { server.listen_after_bind(); });
-
+        server.Set("/config", {c.status, c.body});
         LogCapture lines;
         Restart();
         const auto log = EventLog::Listen({kEventSwitchLoaded});
-        const auto answered = [&lines] { return std::ranges::count(lines.lines, "request_id=8") > 0; };
-        for (int wait = 0; wait < 2000 && !answered(); ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            gStatic->getDefaultClient()->Update();
-        }
-        server.stop();
-        serving.join();
+        ASSERT_TRUE(server.DeliverUntil([&lines] { return std::ranges::count(lines.lines, "request_id=8") > 0; }));
 
-        EXPECT_TRUE(answered());
+        EXPECT_THAT(server.TakeRequests(), ElementsAre("GET /config?Channel=a%20b%26c&Version=a%20b%26c"));
         EXPECT_EQ(log->heard.size(), c.loaded ? 1U : 0U);
         EXPECT_EQ(gStatic->getShowAds(), c.ads);
         EXPECT_EQ(gStatic->getFreeCash(), c.freeCash);
     }
-    Director::Get().Shutdown();
-    unsetenv("http_proxy");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ public:
     static Screen* New(bool hidePrevious = kKeepPrevious, bool builds = true) {
         return Open(Create<Screen>(), hidePrevious, builds);
     }
-    bool Init(bool builds) { return BaseLayer::Init(true, true, true) && builds; }
+    bool Init(bool builds) { return BaseLayer::Init(kMask, kSwallowTouches, kDesignSized) && builds; }
 
     bool ClickBack() override { return back ? back() : BaseLayer::ClickBack(); }
     bool TouchBegan(const Touch& touch) override { return ++touches, BaseLayer::TouchBegan(touch); }

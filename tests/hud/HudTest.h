@@ -12,9 +12,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(Play("wait 1"));
         gStatic->setFirstGame(false);
-        Player().setVersionUpToDate();
-        Player().checkIsLaterDay(gGetWHTime(NowMs()));
-        Player().setIsGetBonus(1);
+        TakeGifts();
         Player().setGoldNum(300);
         Restart();
     }

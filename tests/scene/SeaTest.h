@@ -20,9 +20,7 @@ protected:
 
     void SetUp() override {
         Launch();
-        Player().setVersionUpToDate();
-        Player().checkIsLaterDay(gGetWHTime(stage.clock.getWallMs()));
-        Player().setIsGetBonus(1);
+        TakeGifts();
         ASSERT_TRUE(Play("restart"));
         UseTrack(Track({-900, 0}, ""));  // whatever is spawned ends at once
         ASSERT_TRUE(Play("wait 2 \n shoot 10 until top GameLayer \n wait 3"));

@@ -34,7 +34,9 @@ TreasureDeck::TreasureDeck(std::vector<_GiftItem> gifts, std::vector<_DollItem> 
 std::optional<CardPrize> TreasureDeck::Draw() {
     if (gifts_.empty() && dolls_.empty()) return std::nullopt;
 
-    const bool dollRolled = gDrawBelow(10000) > 9000;
+    constexpr int kRolls = 10000;
+    constexpr int kLastGiftRoll = 9000;
+    const bool dollRolled = gDrawBelow(kRolls) > kLastGiftRoll;
     if (gifts_.empty() || (dollRolled && !dolls_.empty())) return GetRandomDoll();
     return GetRandomGift();
 }

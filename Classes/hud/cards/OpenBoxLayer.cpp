@@ -56,7 +56,7 @@ bool OpenBoxLayer::Init(Point position, int boxId, Size size) {
     table_.prizes = type_ == kOpenBoxLevelUp ? DrawDolls() : DrawTreasure(Tables().GetBox(boxId));
     if (table_.prizes.empty()) return false;
 
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     if (!inOtherLayer_) Player().setInOtherLayer(true);
     if (type_ == kOpenBoxLevelUp) {
         AddLevelUpBox();

@@ -10,6 +10,7 @@
 #include "hud/cards/OpenBoxLayer.h"
 #include "hud/diary/DiaryDay.h"
 #include "mirel/MRJson.h"
+#include "widgets/Grid.h"
 #include "widgets/PopupLayer.h"
 
 namespace {
@@ -27,7 +28,7 @@ DiaryLayer* DiaryLayer::New(GameUI* hud, GameLayer* scene) {
 
 bool DiaryLayer::Init(GameUI* hud, GameLayer* scene) {
     Player().setInOtherLayer(true);
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     hud_ = hud;
     scene_ = scene;
     for (const MRJson* record : gStatic->getDiaryDatas()->Elements())
@@ -36,9 +37,9 @@ bool DiaryLayer::Init(GameUI* hud, GameLayer* scene) {
 
     if (Button* close = FrameButton("diary_close.png", "diary_close_down.png", getTouchProity() - kButtonLead, this,
                                     &DiaryLayer::ButtonCallback)) {
-        const auto [w, h] = close->getContentSize();
-        close->setTouchRect({w * 9 / 111, h - h * 130 / 178, w * 68 / 111, h * 68 / 178});
-        Put(this, close, {getWidth() - 1.5f * w, getHeight()}, kTopLeft, 1, kCloseTag);
+        const Grid grid(close, {111, 178});
+        close->setTouchRect({grid.FromTop(9, 130), grid.Box(68, 68)});
+        Put(this, close, {getWidth() - 1.5f * close->getWidth(), getHeight()}, kTopLeft, 1, kCloseTag);
     }
     Put(this, Frame(Localized("diary_header")), {getWidth() / 2, getHeight() + getHeight() * 15 / 320}, kTopCentre);
     return true;

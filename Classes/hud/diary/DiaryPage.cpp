@@ -4,23 +4,23 @@
 #include "hud/Pieces.h"
 #include "hud/diary/DiaryDay.h"
 #include "hud/diary/DiaryLayer.h"
+#include "widgets/Grid.h"
 #include "widgets/PooledParticle.h"
 
 namespace {
 
 constexpr float kFontSize = kDesignSize.height * 12 / 320;
 constexpr Color kInk{137, 215, 0};
+constexpr Size kTileDrawing{202, 82};
 
-/// The page's background, and the units of a layout that was drawn for one of 753 x 608.
-struct Paper {
-    Node* node = Piece("diary_bg.png");
-    float sx = node->getWidth() / 753;
-    float sy = node->getHeight() / 608;
+/// The page's background, and the measures of its layout.
+struct Paper : Grid {
+    explicit Paper(Node* picture) : Grid(picture, {753, 608}), node(picture) {}
 
-    Point FromTop(float x, float down) const { return {x * sx, node->getHeight() - down * sy}; }
+    Node* node;
 };
 
-/// How a fish is fitted into its tile of 202 x 82.
+/// How a fish is fitted into its tile.
 struct FishPose {
     const char* fishId = "";
     float right = 70;
@@ -49,10 +49,9 @@ FishPose PoseOf(const std::string& fishId) {
 
 void AddNothingCaught(const Paper& paper) {
     Node* picture = Put(paper.node, Piece("diary_none.png"), paper.node->getCentre() + Point{20, -12});
-    const float nx = picture->getWidth() / 684;
-    const float ny = picture->getHeight() / 464;
-    Put(picture, SystemLabel(Text("diary nothing captured"), kCondensedFont, kFontSize, kWhite, {241 * nx, 97 * ny}),
-        {65 * nx, picture->getHeight() - 215 * ny}, kBottomLeft);
+    const Grid grid(picture, {684, 464});
+    Put(picture, SystemLabel(Text("diary nothing captured"), kCondensedFont, kFontSize, kWhite, grid.Box(241, 97)),
+        grid.FromTop(65, 215), kBottomLeft);
 }
 
 void AddTiles(const Paper& paper, const DiaryDay& day) {
@@ -65,7 +64,7 @@ void AddTiles(const Paper& paper, const DiaryDay& day) {
         if (!tile) continue;
 
         place.x += tile->getWidth() + 3;
-        if (++placed % kColumns == 0) place = {first.x, place.y - (tile->getHeight() - 10 * paper.sy)};
+        if (++placed % kColumns == 0) place = {first.x, place.y - (tile->getHeight() - paper.Y(10))};
     }
 }
 
@@ -81,22 +80,22 @@ void AddStars(const Paper& paper, int stars) {
 
 Node* AddGoldPanel(const Paper& paper, int gold) {
     Node* panel =
-        Put(paper.node, Piece("diary_gold_bg.png"), {13 * paper.sx, kDesignSize.height - 144 * paper.sy}, kBottomLeft);
+        Put(paper.node, Piece("diary_gold_bg.png"), {paper.X(13), kDesignSize.height - paper.Y(144)}, kBottomLeft);
     if (Node* digits = Put(panel, Digits(gold, "res/ui/font/mall_send_coin_num.png", {16, 22}),
-                           {53 * paper.sx, panel->getHeight() / 2 + 2 * paper.sy}, kMiddleLeft)) {
+                           {paper.X(53), panel->getHeight() / 2 + paper.Y(2)}, kMiddleLeft)) {
         digits->setRotation(-8);
     }
     return panel;
 }
 
 void MarkBestDay(const Paper& paper, Node* goldPanel) {
-    Node* crown = Put(goldPanel, Piece("diary_crown.png"), {3 * paper.sx, 73 * paper.sy});
+    Node* crown = Put(goldPanel, Piece("diary_crown.png"), paper.FromBottom(3, 73));
     Put(crown, PooledParticleNode::New("res/particle/daily_gift_particle.plist"), crown->getCentre());
     crown->Run(Forever(Sequence(RotateTo(0.5f, 5), RotateTo(0.5f, -5))));
 
-    Put(goldPanel, Frame(Localized("diary_highest")), {100 * paper.sx, 50 * paper.sy}, kBottomLeft);
+    Put(goldPanel, Frame(Localized("diary_highest")), paper.FromBottom(100, 50), kBottomLeft);
     Node* glow =
-        Put(paper.node, Piece("diary_light.png"), paper.node->getCentre() - Point{0, 40 * paper.sy}, kCentre, -1);
+        Put(paper.node, Piece("diary_light.png"), paper.node->getCentre() - Point{0, paper.Y(40)}, kCentre, -1);
     glow->Run(Forever(Sequence(FadeTo(1, 76), FadeTo(1, 255), Delay(0.5f))));
 }
 
@@ -105,11 +104,11 @@ void MarkBestDay(const Paper& paper, Node* goldPanel) {
 PageThreeCell* DiaryLayer::MakeDirayContent(MRJson* record, const std::string& key) {
     PageThreeCell* page = PageThreeCell::create();
     page->setContentSize(pager_->getCellSize());
-    const Paper paper;
+    const Paper paper(Piece("diary_bg.png"));
     Put(page, paper.node, page->getCentre());
 
     const std::string monthAndDay = key.substr(key.find('-') + 1);
-    Put(paper.node, SystemLabel(monthAndDay, kCondensedFont, kFontSize, kInk, {86 * paper.sx, 31 * paper.sy}),
+    Put(paper.node, SystemLabel(monthAndDay, kCondensedFont, kFontSize, kInk, paper.Box(86, 31)),
         paper.FromTop(329, 120), kBottomLeft);
 
     const DiaryDay day(record);
@@ -131,17 +130,16 @@ Node* DiaryLayer::GetFishItem(const std::string& fishId, int count) {
     Node* tile = Frame("diary_item_bg.png");
     if (!tile) return nullptr;
 
-    const float sx = tile->getWidth() / 202;
-    const float sy = tile->getHeight() / 82;
+    const Grid grid(tile, kTileDrawing);
     const float middle = tile->getHeight() / 2;
     const FishPose pose = PoseOf(fishId);
-    if (Node* fish = Put(tile, Frame(mrFormat(pose.frame, fishId.c_str())), {pose.right * sx, middle + pose.rise * sy},
-                         kMiddleRight)) {
-        fish->setScale(pose.fixedScale > 0 ? pose.fixedScale : std::min(1.0f, pose.mostWidth * sx / fish->getWidth()));
+    if (Node* fish = Put(tile, Frame(mrFormat(pose.frame, fishId.c_str())),
+                         {grid.X(pose.right), middle + grid.Y(pose.rise)}, kMiddleRight)) {
+        fish->setScale(pose.fixedScale > 0 ? pose.fixedScale
+                                           : std::min(1.0f, grid.X(pose.mostWidth) / fish->getWidth()));
         fish->setRotation(pose.rotation);
     }
-    Put(tile,
-        SystemLabel(std::to_string(count), kCondensedFont, kFontSize, kWhite, {71 * sx, 29 * sy}, TextAlign::kLeft),
-        {111 * sx, middle}, kMiddleLeft);
+    Put(tile, SystemLabel(std::to_string(count), kCondensedFont, kFontSize, kWhite, grid.Box(71, 29), TextAlign::kLeft),
+        {grid.X(111), middle}, kMiddleLeft);
     return tile;
 }

@@ -4,6 +4,7 @@
 #include "hud/Pieces.h"
 #include "hud/TorpedoNode.h"
 #include "scene/Rules.h"
+#include "widgets/Grid.h"
 #include "widgets/NumNode.h"
 
 using namespace bottom_bar_tag;
@@ -11,16 +12,7 @@ using namespace bottom_bar_tag;
 namespace {
 
 constexpr int kButtonLead = 15;
-
-/// A bar's size, and the units of a layout that was drawn for a bar of 960 x 86.
-struct Measures {
-    explicit Measures(const Node* bar) : w(bar->getWidth()), h(bar->getHeight()), sx(w / 960), sy(h / 86) {}
-
-    float w;
-    float h;
-    float sx;
-    float sy;
-};
+constexpr Size kBarDrawing{960, 86};
 
 /// A picture without which there is no bar. `complaint` is logged when it is missing.
 Sprite* Required(const char* frame, const char* complaint) {
@@ -29,18 +21,17 @@ Sprite* Required(const char* frame, const char* complaint) {
     return sprite;
 }
 
-void AddCashDisplay(Node* button, const Measures& bar, float displayHeight) {
+void AddCashDisplay(Node* button, const Grid& grid, float displayHeight) {
     Node* icon = Piece("mall_buy_cash_icon.png");
     Node* plate = Put(button, Picture("bottom_cash_number_bg.png"),
-                      {button->getWidth() / 2 + 12 * bar.sx, icon->getHeight() / 2}, kCentre, 0, kCashPlate);
+                      {button->getWidth() / 2 + grid.X(12), icon->getHeight() / 2}, kCentre, 0, kCashPlate);
     Put(button, icon, {0, 0}, kBottomLeft);
     if (!plate) return;
 
     const float fontSize = std::trunc(8 / (gStatic->getScreenW() / 1280)) * displayHeight / 320;
     const float drop = gStatic->getScreenH() > 600 ? 1 : 3;
-    Put(plate,
-        Label::New(GameUI::GetFormatCashMoney(Player().getCashNum()), "Verdana", fontSize, {55 * bar.sx, 20 * bar.sy}),
-        {plate->getWidth() / 2 + 4 * bar.sx, -drop * bar.sy}, kBottomCentre, 0, kCashText);
+    Put(plate, Label::New(GameUI::GetFormatCashMoney(Player().getCashNum()), "Verdana", fontSize, grid.Box(55, 20)),
+        {plate->getWidth() / 2 + grid.X(4), grid.Y(-drop)}, kBottomCentre, 0, kCashText);
 }
 
 }  // namespace
@@ -50,19 +41,18 @@ Node* GameUI::CreateBottom() {
     if (!background) return nullptr;
 
     Node* bar = Node::New(background->getContentSize());
-    const auto [w, h, sx, sy] = Measures(bar);
+    const auto [w, h] = bar->getContentSize();
+    const Grid grid(bar, kBarDrawing);
     bar->setScale((gStatic->getScreenW() - 10) / w);
     Put(bar, background, {0, 0}, kBottomLeft);
     Put(bar, Frame("bottom_back_part.png"), {0.752f * w, h / 3}, kCentre, -2);
 
-    counters_.boxLight = Put(bar, Piece("boxlight.png"), {-14 * sx, h / 1.35f}, kTopLeft, 10);
+    counters_.boxLight = Put(bar, Piece("boxlight.png"), {grid.X(-14), h / 1.35f}, kTopLeft, 10);
     counters_.boxLight->setVisible(false);
     counters_.boxLight->Run(Forever(Sequence(FadeTo(0.3f, 89), FadeIn(0.6f), Delay(0.1f))));
 
-    counters_.autoGold = Put(
-        bar,
-        DigitLabel::New("59", "res/ui/font/countdown_number.png", static_cast<int>(24 * sx), static_cast<int>(18 * sy)),
-        {225 * sx, h - 85 * sy}, kBottomLeft, 10);
+    counters_.autoGold = Put(bar, Digits("59", "res/ui/font/countdown_number.png", grid.Box(24, 18)),
+                             grid.FromTop(225, 85), kBottomLeft, 10);
     if (counters_.autoGold) counters_.autoGold->setVisible(false);
 
     AddCannons(bar);
@@ -101,23 +91,25 @@ bool GameUI::AddPurse(Node* bar) {
     Sprite* row = Required("bottom_coin_2_7.png", " gold_node");
     if (!foreground || !pile || !row) return false;
 
-    const auto [w, h, sx, sy] = Measures(bar);
+    const Grid grid(bar, kBarDrawing);
     const int gold = std::min(gWholeGold(), kMostGoldShown);
     counters_.fullPilePosition = {8, foreground->getHeight() * 33 / 86 - 3};
     Put(bar, foreground, {0, 0}, kBottomLeft, 3);
-    Put(bar, NumNode::New({184 * sx, 27 * sy}, 6, gold), {24 * sx, 5 * h / 110}, kBottomLeft, 4, kGoldCounter);
+    Put(bar, NumNode::New(grid.Box(184, 27), 6, gold), {grid.X(24), 5 * bar->getHeight() / 110}, kBottomLeft, 4,
+        kGoldCounter);
     Put(bar, pile, counters_.fullPilePosition, kBottomLeft, 1, kCoinPile);
-    Put(bar, row, {250 * sx, h - 85 * sy}, kBottomLeft, 1, kCoinRow);
+    Put(bar, row, grid.FromTop(250, 85), kBottomLeft, 1, kCoinRow);
     return true;
 }
 
 void GameUI::AddShopButtons(Node* bar) {
-    const auto [w, h, sx, sy] = Measures(bar);
-    Put(bar, NewBarButton(kButtonLead, "duihuan.png", "duihuan_down.png"), {925 * sx, h - 77 * sy + 57 * sy / 2.6f},
-        kCentre, 1, kExchange);
+    const auto [w, h] = bar->getContentSize();
+    const Grid grid(bar, kBarDrawing);
+    Put(bar, NewBarButton(kButtonLead, "duihuan.png", "duihuan_down.png"),
+        {grid.X(925), h - grid.Y(77) + grid.Y(57) / 2.6f}, kCentre, 1, kExchange);
     Node* shop = Put(bar, NewBarButton(kButtonLead, "exchange.png", "exchange_down.png"),
-                     {853 * sx, h - 83 * sy + 70 * sy / 2.6f}, kCentre, 4, kShop);
-    if (shop) AddCashDisplay(shop, Measures(bar), getHeight());
+                     {grid.X(853), h - grid.Y(83) + grid.Y(70) / 2.6f}, kCentre, 4, kShop);
+    if (shop) AddCashDisplay(shop, grid, getHeight());
     Put(bar, NewBarButton(kButtonLead, "lock_for_newtorpedo.png", ""), {w / 1.24f, h / 3.3f}, kCentre, 1, kTorpedoLock);
 }
 

@@ -14,7 +14,10 @@
 
 namespace {
 
-int HighestCannonLevel() { return Player().GetCollectedToolNum(kCannonItem) >= 1 ? 8 : 7; }
+constexpr int kUsualCannonLevels = 7;
+
+/// The exchange offers one more.
+int HighestCannonLevel() { return kUsualCannonLevels + (Player().GetCollectedToolNum(kCannonItem) >= 1 ? 1 : 0); }
 
 /// Takes the tutorial's hand off a button that has been found.
 void RemoveHand(Node* button, int handTag) {

@@ -1,6 +1,7 @@
 #include "base/Log.h"
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
+#include "widgets/Grid.h"
 #include "widgets/WHProgressBar.h"
 
 using namespace top_bar_tag;
@@ -47,8 +48,7 @@ Node* GameUI::CreateTop() {
 }
 
 bool GameUI::AddExperience(Node* background) {
-    const float sx = background->getWidth() / 176;
-    const float sy = background->getHeight() / 37;
+    const Grid grid(background, {176, 37});
 
     Sprite* filling = Frame("level_bar.png");
     Sprite* cursor = Frame("level_shuxian.png");
@@ -64,9 +64,9 @@ bool GameUI::AddExperience(Node* background) {
     }
 
     counters_.experience =
-        Put(background, experience, {60 * sx, 5 * sy + experience->getHeight()}, kTopLeft, -1, kExperience);
+        Put(background, experience, {grid.X(60), grid.Y(5) + experience->getHeight()}, kTopLeft, -1, kExperience);
     counters_.level = Put(background, DigitLabel::New("", "res/ui/level/level_number.png", 14, 18),
-                          {30 * sx, background->getHeight() - 16 * sy}, kCentre, 10, kLevel);
+                          grid.FromTop(30, 16), kCentre, 10, kLevel);
     UpdateExp();
     UpdateLevel();
     return true;

@@ -49,9 +49,7 @@ void GameUI::AddToredoReady() {
 }
 
 void GameUI::RemoveTorpedoReady() {
-    Player().setUsingTorpedo(false);
-    Player().setTorpedoNum1Using(false);
-    Player().setTorpedoNum2Using(false);
+    Player().DisarmTorpedo();
     // A torpedo that was armed is so no longer, and its launcher would stand in the cannon's place for good.
     if (Node* launcher = GetFireTorpedo()) RotateTorpedoCallback(launcher);
 

@@ -10,6 +10,13 @@ namespace {
 
 constexpr int kWeek = 7;
 constexpr int kZ = 10;
+constexpr Reward kRewards[kWeek] = {{.gold = 50},
+                                    {.gold = 75},
+                                    {.gold = 100},
+                                    {.gold = 125},
+                                    {.gold = 150},
+                                    {.gold = 175, .cash = 5},
+                                    {.gold = 200, .cash = 10}};
 
 /// From 1 to 7; below 1 for a streak that a damaged save made negative.
 int Today() {
@@ -19,7 +26,7 @@ int Today() {
 
 Reward RewardOfDay(int day) {
     if (day < 1) return {};
-    return {.gold = 50 + 25 * (day - 1), .cash = day == 6 ? 5 : day == 7 ? 10 : 0};
+    return kRewards[day - 1];
 }
 
 /// How a day is set off from the others.
@@ -85,7 +92,7 @@ bool DailyBonus::Init(GameUI* hud, bool barsHidden) {
     ResetBigFishDay();
     Player().setIsGetBonus(1);
 
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     if (!barsHidden) hud->HideBar();
     Put(this, Scaled(Frame(Localized("daily_bonus_title")), 0.8f), {getWidth() / 2, getHeight()}, kTopCentre, kZ);
     Put(this, Scaled(creatItems(), 0.9f), {150, getHeight() / 2}, kCentre, kZ);
@@ -97,7 +104,8 @@ bool DailyBonus::Init(GameUI* hud, bool barsHidden) {
 void DailyBonus::ResetBigFishDay() {
     const GameLayer* scene = hud_->getGameLayer();
     SceneData& player = Player();
-    if (player.getBigFishComeTime() != -1 || scene->getBigFishAppear() || scene->getBigFishReady()) {
+    if (player.getBigFishComeTime() != SceneData::kNotRunning || scene->getBigFishAppear() ||
+        scene->getBigFishReady()) {
         player.setDelayResetBigFIshDate(true);
     }
     if (!player.getDelayResetBigFIshDate()) player.StartBigFishDay();
@@ -116,9 +124,7 @@ Node* DailyBonus::creatItems() {
 }
 
 void DailyBonus::MakeButton() {
-    Put(this,
-        FrameButton(Localized("daily_bonus_collect"), Localized("daily_bonus_collect_down"), getTouchProity() - 9, this,
-                    &DailyBonus::ButtonCallBack),
+    Put(this, LocalizedButton("daily_bonus_collect", getTouchProity() - 9, this, &DailyBonus::ButtonCallBack),
         {getWidth() / 2, getHeight() / 6}, kCentre, kZ);
 }
 

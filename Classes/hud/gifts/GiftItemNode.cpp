@@ -1,6 +1,7 @@
 #include "hud/gifts/GiftItemNode.h"
 
 #include "hud/Pieces.h"
+#include "widgets/Grid.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ bool GiftItemNode::Init(const std::string& background, const std::string& kind, 
     setContentSize(plate->getContentSize());
     Put(this, plate, getCentre());
 
-    const auto [w, h] = getContentSize();
-    const Rect window{w * 32 / 224, h - h * 187 / 238, w * 155 / 224, h * 151 / 238};
+    const Grid grid(this, {224, 238});
+    const Rect window{grid.FromTop(32, 187), grid.Box(155, 151)};
     Put(this, NewIcon(kind), window.getCentre());
     Put(this, Digits(amount, "res/ui/font/wifi_result_score_number_win.png", {28, 30}),
         {window.getCentre().x, window.origin.y}, kBottomCentre);

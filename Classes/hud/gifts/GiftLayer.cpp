@@ -3,11 +3,9 @@
 #include "hud/Pieces.h"
 #include "hud/gifts/GiftItemNode.h"
 #include "mirel/MRJson.h"
+#include "widgets/Grid.h"
 
 namespace {
-
-/// An award of this kind is a fixed bundle of three items.
-constexpr char kBundleKind[] = "haiwang";
 
 std::string TextAt(const MRJson* award, int index) {
     const MRJson* value = award->Get(index);
@@ -18,10 +16,8 @@ Node* NewItem(const std::string& kind, int amount) { return GiftItemNode::New("g
 
 Node* NewTitle(const std::string& message) {
     Node* title = Piece("gift_title.png");
-    const float sx = title->getWidth() / 638;
-    const float sy = title->getHeight() / 188;
-    Put(title, SystemLabel(message, kPlainFont, 30, kWhite, {371 * sx, 48 * sy}),
-        {155 * sx, title->getHeight() - 151 * sy}, kBottomLeft);
+    const Grid grid(title, {638, 188});
+    Put(title, SystemLabel(message, kPlainFont, 30, kWhite, grid.Box(371, 48)), grid.FromTop(155, 151), kBottomLeft);
     return title;
 }
 
@@ -31,17 +27,18 @@ GiftLayer* GiftLayer::New(MRJson* award) { return Open(Create<GiftLayer>(), kKee
 
 bool GiftLayer::Init(MRJson* award) {
     if (!award) return false;
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
 
     const std::string kind = TextAt(award, 0);
     const MRJson* amount = award->Get(1);
-    const bool bundle = kind == kBundleKind;
+    const bool bundle = kind == sea_king_gift::kKind;
     const Node* item =
-        Put(this, bundle ? NewItem("cash", 200) : NewItem(kind, amount ? amount->GetInt32() : 0), getCentre());
+        Put(this, bundle ? NewItem("cash", sea_king_gift::kMoney.cash) : NewItem(kind, amount ? amount->GetInt32() : 0),
+            getCentre());
     if (bundle) {
         const Point aside{item->getWidth() + 20, 0};
-        Put(this, NewItem("coins", 5000), getCentre() - aside);
-        Put(this, NewItem("doll_80003", 10), getCentre() + aside);
+        Put(this, NewItem("coins", sea_king_gift::kMoney.gold), getCentre() - aside);
+        Put(this, NewItem(mrFormat("doll_%d", sea_king_gift::kDoll), sea_king_gift::kDollCount), getCentre() + aside);
     }
 
     const Point toTop{0, item->getHeight() / 2};

@@ -60,7 +60,7 @@ bool UpdateBonus::Init(GameUI* hud, bool overOtherScreen, int type) {
     if (GrantsCash(type)) owed_ = Player().Promise({.cash = amount_});
     if (type == kBonusValidated) owed_ = Player().Promise({.gold = kValidatedGold});
 
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     hud_ = hud;
     type_ = type;
     overOtherScreen_ = overOtherScreen;

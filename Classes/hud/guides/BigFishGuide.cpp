@@ -23,7 +23,7 @@ bool BigFishGuide::Init(GameUI* hud) {
 
     hud->HideBar();
     Player().setHaveBigFishGuide(1);
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     scene_->StopBigFish();
 
     Node* hand = Scaled(Piece("ice_guide_hand.png"), 0.7f);

@@ -16,7 +16,7 @@ bool IceCannonGuiderLayer::Init(GameUI* hud) {
     cannonHome_ = hud->getCannonHome();
     cannon_->setRotation(0);  // the arrows ride on it and must point up
 
-    BaseLayer::Init(true, true, false);
+    BaseLayer::Init(kMask, kSwallowTouches, kWindowSized);
     Put(this, Frame(Localized("ice_guide_text")), {getWidth() / 2.5f, getHeight() / 1.5f});
 
     const auto [w, h] = cannon_->getContentSize();

@@ -19,7 +19,7 @@ IceCannonTryOverLayer* IceCannonTryOverLayer::New(GameUI* hud, bool overOtherScr
 bool IceCannonTryOverLayer::Init(GameUI* hud) {
     hud_ = hud;
     if (!overOtherScreen_) Player().setInOtherLayer(true);
-    BaseLayer::Init(false, true, true);
+    BaseLayer::Init(kNoMask, kSwallowTouches, kDesignSized);
 
     const auto newButton = [this](const std::string& normal, const std::string& pressed) {
         return FrameButton(normal, pressed, getTouchProity() - 1, this, &IceCannonTryOverLayer::ButtonCallBack);

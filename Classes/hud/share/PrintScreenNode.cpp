@@ -41,7 +41,7 @@ Size WindowSize() { return {gStatic->getScreenW(), gStatic->getScreenH()}; }
 PrintScreenNode* PrintScreenNode::New(Node* owner) { return Open(Create<PrintScreenNode>(), kKeepPrevious, owner); }
 
 bool PrintScreenNode::Init(Node* owner) {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     owner_ = owner;
     filePath_ = gStatic->getPrintScreenPath() + std::to_string(NowMs()) + ".jpg";
 
@@ -98,9 +98,7 @@ bool PrintScreenNode::SaveScreenFile() {
 void PrintScreenNode::OfferSharing() {
     const auto [w, h] = kFrameSize;
     Put(frame_, Frame(Localized("share_saved_text")), {w / 2, h * 5 / 230}, kBottomCentre, 3);
-    Put(frame_,
-        FrameButton(Localized("share"), Localized("share_down"), getTouchProity() - kButtonLead, this,
-                    &PrintScreenNode::ButtonCallback),
+    Put(frame_, LocalizedButton("share", getTouchProity() - kButtonLead, this, &PrintScreenNode::ButtonCallback),
         {w / 2, h * 10 / 230}, kTopCentre, 1, kShareTag);
 }
 

@@ -15,6 +15,9 @@ namespace {
 constexpr std::int64_t kIceMs = 3000;
 constexpr float kJellyfishHeading = 14;
 constexpr int kDefencePercent = 26;
+constexpr int kDefenceMs = 1000;
+constexpr int kDodgeMs = 2000;
+constexpr int kHideMs = 3000;
 
 /// A higher stake makes a catch a little less likely.
 double OddsAt(int multiplier) {
@@ -117,18 +120,18 @@ bool Fish::JudgeCapture(int power, StateBase* state) {
 void Fish::PerformDefence() {
     nextState_ = kFishDefending;
     defence_.startMs = NowMs();
-    defence_.lengthMs = 1000;
+    defence_.lengthMs = kDefenceMs;
     switch (base_->getDefenceType()) {
         case kDefenceFlee: defence_.moveFast = true; break;
         case kDefenceDodge:
             defence_.canCapture = false;
             defence_.moveFast = true;
-            if (look_ != kLadyFish) defence_.lengthMs = 2000;
+            if (look_ != kLadyFish) defence_.lengthMs = kDodgeMs;
             break;
         case kDefenceHide:
             defence_.canCapture = false;
             defence_.canMove = false;
-            defence_.lengthMs = 3000;
+            defence_.lengthMs = kHideMs;
             break;
         default: break;
     }
@@ -138,5 +141,5 @@ void Fish::PerformDefence() {
 float Fish::GetGold() const {
     const int kind = mrToInt(base_->getFishIds().front());
     const int extra = Player().GetExtraValue(mrFormat("gold_add_%d", kind - kind % 10));
-    return static_cast<float>(base_->getGold()) * (1 + static_cast<float>(extra) / 1000);
+    return static_cast<float>(base_->getGold()) * (1 + static_cast<float>(extra) / SceneData::kWholeBonus);
 }

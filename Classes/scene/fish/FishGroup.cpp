@@ -31,7 +31,7 @@ bool FishQueue::Init(MRJson* record) {
 
 /// A coordinate that is missing from an offset counts as 0.
 void FishQueue::ParserFishItems(MRJson* items) {
-    const float scale = gStatic->getScreenW() / 1024;
+    const float scale = gStatic->getScreenW() / kTrackDesignWidth;
     for (MRJson* item : items->Elements()) {
         auto coordinates = mrSplit(mrStrip(item->GetString("offset"), "{}"), ",");
         coordinates.resize(2);

@@ -10,6 +10,8 @@
 
 namespace {
 
+/// In a window this wide the shards have their natural size.
+constexpr float kShatterDesignWidth = 1280;
 constexpr int kPieceZ = 10;
 constexpr int kPieceTag = 3;
 
@@ -135,7 +137,7 @@ void FishNode::RoundFishIcePiece() {
 
 void FishNode::CaptureByIce() {
     const Shatter shatter = ShatterFor(fish_->getLook(), getContentSize());
-    const float scale = gStatic->getScreenW() / 1280 * shatter.scale;
+    const float scale = gStatic->getScreenW() / kShatterDesignWidth * shatter.scale;
     for (int degrees = 0; degrees <= 360; degrees += shatter.degreesApart) {
         Sprite* piece = Put(layer_, NewPiece(AnyPiece()), getPosition());
         if (!piece) continue;

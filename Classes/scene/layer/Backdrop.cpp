@@ -5,6 +5,7 @@
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
 #include "widgets/Factories.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 namespace {
@@ -26,7 +27,7 @@ void Decorate(Node* reef) {
     const float w = reef->getWidth();
     const float h = reef->getHeight();
     for (const Plant& plant : kPlants) {
-        const Point root{plant.root.x * w / kReefSize.width, h - plant.root.y * h / kReefSize.height};
+        const Point root = Grid(reef, kReefSize).FromTop(plant.root.x, plant.root.y);
         if (Sprite* sprite = Put(reef, gNewSpriteWithFrames(plant.name, 9, 0.2f), root, kBottomCentre)) {
             sprite->setScale(plant.scale);
         }

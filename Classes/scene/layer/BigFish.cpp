@@ -65,7 +65,7 @@ void GameLayer::BigFishComesCount() {
     if (seconds == 120) hud_->ShowBigFishComeMsg(Text("Big fish comes 3"), 35, 3, false, 0);
     if (seconds < kCountdownSeconds) return;
 
-    Player().setBigFishComeTime(-1);
+    Player().setBigFishComeTime(SceneData::kNotRunning);
     Unschedule(&GameLayer::BigFishComesCount);
     if (Player().getUsingTorpedo()) {
         Player().setBigFishComeDelay(1);

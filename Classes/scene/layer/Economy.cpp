@@ -10,10 +10,11 @@
 
 namespace {
 
-constexpr int kNoBuff = 1;
 constexpr int kFirstBuffPhase = 2;
 constexpr int kBuffPhases = 5;
 constexpr int kSecondsPerPhase = 4;
+constexpr float kSecondsToFirstBuff = 15;
+constexpr float kSecondsToBoughtBuff = 5;
 
 constexpr int kSecondsPerGrant = 60;
 constexpr int kGrantGold = 5;
@@ -31,7 +32,7 @@ float SecondsUntilNextBuff() {
 void GameLayer::PrepareFirstBuff() {
     if (buff_.seconds != concern::Buff::kNotStarted) return;
     buff_.seconds = 0;
-    ScheduleOnce(&GameLayer::BeginBuff, 15);
+    ScheduleOnce(&GameLayer::BeginBuff, kSecondsToFirstBuff);
 }
 
 void GameLayer::BeginBuff() {
@@ -46,7 +47,7 @@ void GameLayer::BuffCount() {
         Player().setRateBuff(kFirstBuffPhase + phasesOver);
         return;
     }
-    Player().setRateBuff(kNoBuff);
+    Player().setRateBuff(SceneData::kNoBuff);
     buff_.seconds = 0;
     Unschedule(&GameLayer::BuffCount);
     ScheduleOnce(&GameLayer::BeginBuff, SecondsUntilNextBuff());
@@ -59,7 +60,7 @@ void GameLayer::BeginBuffRighNow() {
     BeginBuff();
 }
 
-void GameLayer::DelayBeginBuff() { ScheduleOnce(&GameLayer::BeginBuffRighNow, 5); }
+void GameLayer::DelayBeginBuff() { ScheduleOnce(&GameLayer::BeginBuffRighNow, kSecondsToBoughtBuff); }
 
 void GameLayer::CheckNeedAutoAddMoney() {
     if (Player().getGoldNum() >= kAutoGoldLimit) {
@@ -102,7 +103,7 @@ void GameLayer::TryingIceTimeUpdate() {
         return;
     }
 
-    player.setTryingIceTime(-1);
+    player.setTryingIceTime(SceneData::kNotRunning);
     StopIceTrialTimer();
     hud_->DeleteTyringIceTimeCount();
     // Every new version brings a trial, also to a player who owns the cannon.

@@ -84,7 +84,10 @@ bool GameLayer::ClickBack() {
 
 void GameLayer::DelaySaveGame() { Player().Encode(); }
 
-bool GameLayer::HasLevelForAds() { return Player().getLevel() > 4; }
+bool GameLayer::HasLevelForAds() {
+    constexpr int kFirstLevelWithAds = 5;
+    return Player().getLevel() >= kFirstLevelWithAds;
+}
 
 void GameLayer::ShowAds() {
     if (!HasLevelForAds() || !gStatic->getShowAds() || adsShown_) return;

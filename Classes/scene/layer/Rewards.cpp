@@ -30,7 +30,7 @@ void GameLayer::PerformGoldAni() {
 void GameLayer::AddMoney(Point position, float gold, bool countsAsCatch, int multiplier) {
     Player().setGoldNum(Player().getGoldNum() + gold);
 
-    const int boost = 1 + Player().GetExtraValue("exp_add") / 1000;
+    const int boost = 1 + Player().GetExtraValue("exp_add") / SceneData::kWholeBonus;
     const float boosted = gold * static_cast<float>(boost);
     if (countsAsCatch) {
         const auto earned = static_cast<int>(boosted / static_cast<float>(multiplier));
@@ -60,7 +60,7 @@ void GameLayer::PerformLevelUpEffect() {
     }
     banner->Run(Sequence(FadeIn(0.3f), Delay(2.7f), FadeOut(2), Call(this, &GameLayer::GoldPlayCallBack)));
     banner->Run(MoveBy(4, {0, 80}));
-    gPlayEffect("levelup.mp3", false, 5);
+    gPlayEffect("levelup.mp3", false, kFanfarePriority);
 
     levelUp_ = {.running = true, .nets = 0};
     Run(Repeat(Sequence(Call(this, &GameLayer::LevelUpActionCallback), Delay(0.15f)), kLevelUpNets));

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr float kCoolDownSeconds = 0.3f;
+constexpr double kFireRatePerBonus = 0.005;
 constexpr int kMsBetweenDrags = 250;
 constexpr float kFlattestShot = 3;  // degrees
 constexpr int kTouchesPerCrack = 3;
@@ -19,7 +21,9 @@ constexpr int kTouchesPerCrack = 3;
 constexpr int kBulletZ = 12;
 constexpr int kTorpedoZ = 2;
 
-double CoolDownMs() { return double{0.3f} / (1 + Player().GetExtraValue("cannon_colddown_time") * 0.005) * 1000; }
+double CoolDownMs() {
+    return double{kCoolDownSeconds} / (1 + Player().GetExtraValue("cannon_colddown_time") * kFireRatePerBonus) * 1000;
+}
 
 /// The rotation of something that points up along a slope of -90 to 90 degrees.
 float RotationFor(float slope) { return (slope < 0 ? -90 : 90) - slope; }

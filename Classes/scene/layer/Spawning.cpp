@@ -32,7 +32,7 @@ int DrawSchoolSize(const FishBase& kind) {
 
 bool DrawGoldLook(const FishBase& kind) {
     const int extra = Player().GetExtraValue(mrFormat("special_fish_appear_%d", mrToInt(kind.getFishIds().front())));
-    const float percent = kind.getSpecialFishAppearChance() * (1 + static_cast<float>(extra) / 1000);
+    const float percent = kind.getSpecialFishAppearChance() * (1 + static_cast<float>(extra) / SceneData::kWholeBonus);
     return static_cast<float>(RandomBits() % 10000) < percent * 100;
 }
 

@@ -72,8 +72,6 @@ void GameLayer::EndTorpedo() {
     ShakingScreen();
     RemoveChildByTag(kAimMarkerTag);
     gun_.aimMarkerShown = false;
-    Player().setUsingTorpedo(false);
-    Player().setTorpedoNum1Using(false);
-    Player().setTorpedoNum2Using(false);
+    Player().DisarmTorpedo();
     SummonDelayedBigFish();
 }

@@ -51,7 +51,7 @@ BuyLeftDollsLayer* BuyLeftDollsLayer::New(const ExchangeBase* recipe, const Doll
 }
 
 bool BuyLeftDollsLayer::Init(const ExchangeBase* recipe, const DollCounts& missing) {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     for (const auto& [doll, count] : missing) {
         const MallItem* offer = Tables().getMallData()->GetDollItem(doll);
         if (!offer) continue;
@@ -71,8 +71,8 @@ void BuyLeftDollsLayer::MakeLeft(int itemId) {
     Put(this, SystemLabel(std::to_string(total_), kRoundedFont, 24), {getWidth() / 4, getHeight() / 2.25f}, kCentre,
         kTotalZ);
 
-    Button* buy = FrameButton(Localized("BuyAllDolls_buy"), Localized("BuyAllDolls_buy_down"),
-                              getTouchProity() - kButtonLead, this, &BuyLeftDollsLayer::ButtonCallBack);
+    Button* buy =
+        LocalizedButton("BuyAllDolls_buy", getTouchProity() - kButtonLead, this, &BuyLeftDollsLayer::ButtonCallBack);
     if (!buy) return;
     Node* plate = Put(showcase, Piece(Localized("BuyAllDolls_total_price")),
                       {showcase->getWidth() / 2, -buy->getHeight() / 12}, kCentre, kPlateZ);

@@ -19,7 +19,7 @@ constexpr float kRemoveDelay = 0.1f;
 CollectShow* CollectShow::New(int itemId, GameUI* hud) { return Open(Create<CollectShow>(itemId, hud), kKeepPrevious); }
 
 bool CollectShow::Init() {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     picture_ = Put(this, Piece(gItemFrame(itemId_)), {0, 0}, kCentre, kPictureZ, kPictureTag);
     picture_->Run(Forever(RotateBy(0.3f, 100)));
     picture_->Run(Sequence(MoveTo(kFlightSeconds, getCentre()), Call(this, &CollectShow::MoveCenterCallback)));

@@ -6,11 +6,11 @@
 #include "data/ItemIds.h"
 #include "hud/Pieces.h"
 #include "hud/PlayFlow.h"
-#include "screens/Grid.h"
 #include "screens/exchange/ExchangeLayer.h"
 #include "screens/exchange/ExchangePieces.h"
 #include "screens/exchange/ExchangeShowLayer.h"
 #include "widgets/Factories.h"
+#include "widgets/Grid.h"
 #include "widgets/WHGraySprite.h"
 
 namespace {

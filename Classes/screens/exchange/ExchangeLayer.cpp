@@ -7,10 +7,10 @@
 #include "hud/Pieces.h"
 #include "hud/PlayFlow.h"
 #include "scene/GameLayer.h"
-#include "screens/Grid.h"
 #include "screens/exchange/ExchangeItem.h"
 #include "screens/shop/MallLayer.h"
 #include "widgets/Factories.h"
+#include "widgets/Grid.h"
 #include "widgets/PageArrows.h"
 #include "widgets/PageView.h"
 
@@ -53,7 +53,7 @@ ExchangeLayer* ExchangeLayer::New(GameLayer* scene) { return Open(Create<Exchang
 
 bool ExchangeLayer::Init() {
     Player().setInOtherLayer(true);
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     Put(this, Frame("exchange_show_bg.png"), {getWidth() / 2, getHeight()}, kTopCentre);
 
     Node* gear = MakePage(ListOf(Tables().getFirsrPageDict()), kGearPage);

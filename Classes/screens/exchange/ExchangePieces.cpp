@@ -4,7 +4,7 @@
 
 #include "data/ItemIds.h"
 #include "hud/Pieces.h"
-#include "screens/Grid.h"
+#include "widgets/Grid.h"
 #include "widgets/PageView.h"
 
 std::string gItemFrame(int id) { return mrFormat(id >= kCannonItem ? "collect_%d.png" : "doll_%d.png", id); }

@@ -5,10 +5,10 @@
 #include "data/MallData.h"
 #include "hud/Pieces.h"
 #include "hud/PlayFlow.h"
-#include "screens/Grid.h"
 #include "screens/exchange/ExchangePieces.h"
 #include "screens/exchange/ExchangeShowLayer.h"
 #include "screens/shop/PurchaseLayer.h"
+#include "widgets/Grid.h"
 #include "widgets/WHGraySprite.h"
 
 namespace {

@@ -27,7 +27,7 @@ ExchangeShowLayer* ExchangeShowLayer::New(ExchangeBase* recipe, GameLayer* scene
 
 bool ExchangeShowLayer::Init(ExchangeBase* recipe) {
     MarkOpen(true);
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     recipe_ = recipe;
     status_ = RecipeStatus::Of(*recipe);
     AddContents();
@@ -118,7 +118,7 @@ void ExchangeShowLayer::Exchange() {
 void ExchangeShowLayer::KeepIceCannon() {
     scene_->getGameUI()->DeleteTyringIceTimeCount();
     scene_->StopIceTrialTimer();
-    Player().setTryingIceTime(-1);
+    Player().setTryingIceTime(SceneData::kNotRunning);
     Player().setCanUseIce(1);
     Player().setVersionUpToDate();
     if (Player().getIsFirstExchangeIceCannon() == 0) {

@@ -4,12 +4,12 @@
 
 #include "data/ItemIds.h"
 #include "hud/Pieces.h"
-#include "screens/Grid.h"
 #include "screens/exchange/ExchangePieces.h"
 #include "screens/exchange/ExchangeShowDollItem.h"
 #include "screens/exchange/ExchangeShowLayer.h"
 #include "screens/shop/ShopPieces.h"
 #include "widgets/Factories.h"
+#include "widgets/Grid.h"
 #include "widgets/PageArrows.h"
 #include "widgets/PageView.h"
 

@@ -14,7 +14,7 @@ Node* OrEmpty(Node* piece) { return piece ? piece : Node::New(); }
 }  // namespace
 
 void InvitationLayer::InitScreen(GameUI* hud) {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     gameUI_ = hud;
 }
 

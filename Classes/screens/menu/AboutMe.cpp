@@ -5,7 +5,7 @@
 #include "widgets/Shorthand.h"
 
 bool AboutMe::Init() {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     AddBackButton(&AboutMe::ButtonCallback);
 
     Sprite* logo = Frame(Localized("start_logo"));

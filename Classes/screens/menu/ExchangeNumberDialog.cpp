@@ -1,11 +1,11 @@
 #include "screens/menu/ExchangeNumberDialog.h"
 
 #include "screens/CodeField.h"
-#include "screens/Grid.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 bool ExchangeNumberDialog::Init() {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     Sprite* board = Put(this, Frame(Localized("exchange_code_back")), {getWidth() / 2, getHeight()}, kTopCentre);
     if (!board) return false;
 
@@ -17,8 +17,7 @@ bool ExchangeNumberDialog::Init() {
     codeField_->AddHint("Please input code", 30, codeField_->getContentSize(), Point{}, kBottomLeft);
 
     const auto button = [&](const std::string& stem) {
-        return FrameButton(Localized(stem), Localized(stem + "_down"), priority, this,
-                           &ExchangeNumberDialog::ButtonCallback);
+        return LocalizedButton(stem, priority, this, &ExchangeNumberDialog::ButtonCallback);
     };
     const float middle = board->getWidth() / 2;
     Put(board, codeField_, grid.FromTop(55, 174), kBottomLeft);

@@ -12,7 +12,7 @@ constexpr float kContentWidth = 716;
 }  // namespace
 
 bool HelpInfoLayer::Init() {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     AddBackButton(&HelpInfoLayer::ButtonCallback);
 
     Label* title = SystemLabel(Text("help title"), kPlainFont, kFontSize);

@@ -38,7 +38,7 @@ MainMenu* MainMenu::New(MainMenuType type, GameUI* display) {
 }
 
 bool MainMenu::Init(GameUI* display) {
-    BaseLayer::Init(false, true, true);
+    BaseLayer::Init(kNoMask, kSwallowTouches, kDesignSized);
     if (!display) {
         LogError("MainMenu::Init(): ui is null");
         return false;

@@ -3,8 +3,8 @@
 #include "base/Log.h"
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
-#include "screens/Grid.h"
 #include "screens/menu/DropCoinLayer.h"
+#include "widgets/Grid.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "mirel/Check.h"
 #include "mirel/JavaBridge.h"
 #include "mirel/MRJson.h"
-#include "screens/Grid.h"
 #include "screens/shop/MallLayer.h"
 #include "screens/shop/PurchaseLayer.h"
 #include "screens/shop/ShopPieces.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 namespace {

@@ -13,7 +13,7 @@ MallLayer* MallLayer::New(GameLayer* scene, MallPageType page) {
 }
 
 bool MallLayer::Init() {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     if (!AddContents()) return false;
     Player().setInOtherLayer(true);
     UpdateCounters();

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "data/GlobalData.h"
-#include "screens/Grid.h"
 #include "screens/shop/MallItemNode.h"
 #include "screens/shop/ShopPieces.h"
+#include "widgets/Grid.h"
 #include "widgets/PageView.h"
 #include "widgets/Shorthand.h"
 

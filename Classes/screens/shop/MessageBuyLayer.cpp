@@ -57,7 +57,7 @@ Node* NewSackBlock() {
 MessageBuyLayer* MessageBuyLayer::New() { return Open(Create<MessageBuyLayer>(), kKeepPrevious); }
 
 bool MessageBuyLayer::Init() {
-    BaseLayer::Init(false, true, true);
+    BaseLayer::Init(kNoMask, kSwallowTouches, kDesignSized);
     const int priority = getTouchProity() - 1;
     Sprite* panel = Frame("mall_buy_bg.png");
     Button* buy = gNewBuyButton(this, &MessageBuyLayer::ButtonCallBack, priority);

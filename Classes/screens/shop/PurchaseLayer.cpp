@@ -23,7 +23,7 @@ PurchaseLayer* PurchaseLayer::New(MallItem* item, GameLayer* scene) {
 }
 
 bool PurchaseLayer::Init() {
-    BaseLayer::Init(true, true, true);
+    BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     return MR_CHECK(item_) && AddContents();
 }
 

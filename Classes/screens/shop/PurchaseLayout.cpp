@@ -2,8 +2,8 @@
 
 #include "data/MallData.h"
 #include "data/SceneData.h"
-#include "screens/Grid.h"
 #include "screens/shop/ShopPieces.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 namespace {

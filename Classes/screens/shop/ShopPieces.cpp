@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "screens/Grid.h"
 #include "widgets/Factories.h"
+#include "widgets/Grid.h"
 #include "widgets/Shorthand.h"
 
 void gWriteGoldAmount(Node* icon, int amount, float left) {
@@ -19,7 +19,7 @@ void gAddShopBack(Node* screen, ButtonSelector action, int priority, int tag, in
 }
 
 Button* gNewBuyButton(Object* target, ButtonSelector action, int priority) {
-    return FrameButton(Localized("mall_buy_btn"), Localized("mall_buy_btn_down"), priority, target, std::move(action));
+    return LocalizedButton("mall_buy_btn", priority, target, std::move(action));
 }
 
 Action gDropIn(const Node* board, float y) {
