@@ -10,7 +10,12 @@ TEST_F(BigFishGuideTest, HoldsTheFishUntilThreeWholeSwipes) {
     EXPECT_EQ(BigFishGuide::New(Hud()), nullptr) << "there is no fish yet";
     Player().setHaveBigFishGuide(1);
     Sea()->ToShowBigFish();
-    ASSERT_TRUE(Play("until 120 big_fish 1 \n wait 8"));
+    ASSERT_TRUE(Play("until 120 big_fish 1"));
+    const Rect water{200, 200, 880, 320};
+    for (int frame = 0; frame < 3600 && Sea()->getDraw(); ++frame) {
+        if (water.Contains(playtest::MiddleOf(Sea()->getDraw()))) break;
+        stage.Step();
+    }
     ASSERT_TRUE(gOpenScreen(Sea(), BigFishGuide::New(Hud())));
 
     const Point middle = playtest::MiddleOf(Sea()->getDraw());

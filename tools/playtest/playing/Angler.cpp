@@ -103,7 +103,8 @@ void Angler::SwipeBigFish(const GameLayer& sea) {
     if (!zone) return stage_.Step();
     const Point middle = MiddleOf(zone);
     const Point reach{0, stage_.getSize().height / 5};
-    stage_.Drag(middle - reach, middle + reach, 0.15);
+    const Point stroke = middle.y < stage_.getSize().height / 2 ? -reach : reach;  // begun well inside the window
+    stage_.Drag(middle - stroke, middle + stroke, 0.15);
 }
 
 bool Angler::PressAny(std::initializer_list<const char*> pictures) {
