@@ -85,6 +85,7 @@ void ManyGoldLayer::Reset(int amount) {
         coinFlower_.Reset();
     } else if (!getParent()) {
         gStatic->PushLayer(this, kKeepPrevious);
+        setVisible(true);  // it may have ended under a screen that hid it
     }
     RemoveFromParent(false);
 

@@ -1,4 +1,8 @@
 // Things that happen at the same time, and used to leave the game unplayable.
+#include "hud/PlayFlow.h"
+#include "scene/GameLayer.h"
+#include "scene/ManyGoldLayer.h"
+#include "screens/menu/AboutMe.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -63,6 +67,19 @@ TEST_F(OverlapTest, IceGuideWaitsWhileATorpedoHasTheCannonsPlace) {
     ASSERT_TRUE(Player().getUsingTorpedo());
     Player().setHaveIceGuide(0);
     EXPECT_TRUE(Play("host JumpPage [\"diary\"] \n back \n settle 10"));
+}
+
+TEST_F(OverlapTest, CelebrationThatEndedHiddenUnderAScreenIsSeenAgain) {
+    StartPlaying(R"("can_use_ice":0)");
+    GameLayer* sea = playtest::FishingScene();
+    const Retained<ManyGoldLayer> celebration = ManyGoldLayer::New(0);
+    celebration->Reset(500);
+    gOpenScreen(sea, celebration);
+    gOpenScreen(sea, AboutMe::New());
+    ASSERT_TRUE(Play("wait 10 \n back \n settle 2"));
+
+    celebration->Reset(500);
+    EXPECT_TRUE(celebration->isVisible());
 }
 
 TEST_F(OverlapTest, CannonComesHomeFromAnInterruptedPull) {
