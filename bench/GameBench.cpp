@@ -97,7 +97,7 @@ void GameNormalPlayDrawn(benchmark::State& state) {
 /// A full tide under the level-up's nets and the celebration of a big catch.
 void GameBusiestScene(benchmark::State& state) {
     Bout bout;
-    bout.Play("shoot 30 until top GameLayer\nuntil 2000 fish >= 100\nwait 12");
+    bout.Play("shoot 3600 until fish >= 100\nwait 12\nshoot 30 until top GameLayer");
     GameLayer& sea = *playtest::FishingScene();
     state.counters["fish"] = static_cast<double>(sea.getFishes().size());
 

@@ -12,7 +12,8 @@
 namespace packer {
 namespace {
 
-constexpr char kParticleSheet[] = "res/texture/particles.plist";
+/// Particles share a texture with the coins and nets that they lie between, so that all of them are one draw call.
+constexpr char kParticleSheet[] = "res/texture/gamescene.plist";
 
 plist_t ToPlist(const Json& value) {
     if (value.isText()) return plist_new_string(value.Text().c_str());
