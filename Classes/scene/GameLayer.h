@@ -78,6 +78,8 @@ public:
     virtual void CannonPlayCallBack(Node* /*cannon*/) {}
     /// Bullets fired since the scene was built.
     int getShotCount() const { return gun_.shots; }
+    /// Gold that those bullets cost.
+    double getShotGold() const { return gun_.goldSpent; }
 
     // Nets.
 
@@ -91,6 +93,8 @@ public:
     /// Pays an award at once and shows it as coins that start at `position`.
     void AddMoney(Point position, float gold, bool countsAsCatch, int multiplier);
     void SetCurExp(int experience);
+    /// Gold paid since the scene was built for catches that earn experience.
+    double getCaughtGold() const { return payout_.caughtGold; }
 
     // Torpedoes.
 

@@ -68,6 +68,7 @@ struct Gun {
     std::int64_t lastPullMs = 0;
     std::int64_t lastShotMs = 0;
     int shots = 0;
+    double goldSpent = 0;  ///< by those shots
     int zeroGoldTouches = 0;
     bool aimMarkerShown = false;
 };
@@ -88,6 +89,7 @@ struct CoinShower {
 struct Payout {
     std::vector<_GoldInfo> gold;
     std::int64_t lastGoldMs = 0;
+    double caughtGold = 0;  ///< paid for catches that earn experience, so none by a torpedo
     std::vector<CoinShower> showers;
     std::int64_t lastCoinGroupMs = 0;
     std::vector<Retained<CoinNode>> coinCache;

@@ -33,6 +33,7 @@ void GameLayer::AddMoney(Point position, float gold, bool countsAsCatch, int mul
     const int boost = 1 + Player().GetExtraValue("exp_add") / SceneData::kWholeBonus;
     const float boosted = gold * static_cast<float>(boost);
     if (countsAsCatch) {
+        payout_.caughtGold += gold;
         const auto earned = static_cast<int>(boosted / static_cast<float>(multiplier));
         SetCurExp(earned);
         SetCurPower(earned);

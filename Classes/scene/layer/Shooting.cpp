@@ -122,6 +122,7 @@ void GameLayer::FireBullet(Point muzzle, float degrees) {
     hud_->PlayCannonAni(level, "fire", this, [this](Node* cannon) { CannonPlayCallBack(cannon); });
     gun_.bullets.emplace_back(bullet);
     ++gun_.shots;
+    gun_.goldSpent += cost;
     bullet->setScale(gSeaScale());
     hud_->AddChild(bullet, kBulletZ);
     gAddChild(hud_, bullet->getTrail(), muzzle, kCentre, kBulletZ);

@@ -142,6 +142,8 @@ std::string StateLine() {
     if (const GameLayer* sea = FishingScene()) {
         number("fish", sea->getFishes().size());
         number("shots", sea->getShotCount());
+        number("spent", sea->getShotGold());
+        number("caught", sea->getCaughtGold());
         number("tide", IsTideComing());
         number("big_fish", sea->getBigFishAppear());
     }
