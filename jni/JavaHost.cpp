@@ -11,11 +11,16 @@ constexpr char kSignature[] = "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/
 /// The class, the two texts and the answer.
 constexpr int kReferencesPerCall = 4;
 
-/// Null, with an exception pending, as soon as a step fails.
+/// Null, with an exception pending, as soon as a step fails; null without one when the host has no such method, which
+/// is no failure but a host that answers nothing.
 jstring Invoke(JNIEnv* env, const std::string& command, const std::string& argument) {
     jclass host = env->FindClass(kHostClass);
     jmethodID method = host ? env->GetStaticMethodID(host, kHostMethod, kSignature) : nullptr;
-    jstring javaCommand = method ? env->NewStringUTF(command.c_str()) : nullptr;
+    if (!method) {
+        env->ExceptionClear();
+        return nullptr;
+    }
+    jstring javaCommand = env->NewStringUTF(command.c_str());
     jstring javaArgument = javaCommand ? env->NewStringUTF(argument.c_str()) : nullptr;
     if (!javaArgument) return nullptr;
     return static_cast<jstring>(env->CallStaticObjectMethod(host, method, javaCommand, javaArgument));
