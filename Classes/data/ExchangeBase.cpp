@@ -6,6 +6,7 @@
 #include "data/ItemIds.h"
 #include "data/SceneData.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -41,7 +42,8 @@ bool ExchangeBase::Init() {
         for (int doll : kIceCannonDolls) dolls_[doll] = 1;
     } else if (id_ >= kFirstDollItem) {
         levelLock_ = id_ % 100 + kLevelBeforeDollItems;
-        dolls_[id_ - kFirstDollItem + kFirstDoll] = kFirstPrice + kPriceRise * Player().GetCollectedToolNum(id_);
+        const double price = kFirstPrice + kPriceRise * static_cast<double>(Player().GetCollectedToolNum(id_));
+        dolls_[id_ - kFirstDollItem + kFirstDoll] = Nearest<int>(price);  // a damaged save may hold any count
     }
     Events().Post(kEventExchangeInit, id_);
     return true;

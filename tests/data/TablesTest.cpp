@@ -1,5 +1,7 @@
 #include <box2d/b2_polygon_shape.h>
 
+#include <limits>
+
 #include "data/BoxBase.h"
 #include "data/ExchangeBase.h"
 #include "data/FishBase.h"
@@ -91,6 +93,10 @@ TEST_F(GameTables, ADollsOwnItemGetsDearerWithEachExchange) {
     recipe->Init();
     EXPECT_THAT(recipe->getDolls(), ElementsAre(Pair(80012, 8)));
     EXPECT_THAT(log->heard, ElementsAre(Pair(kEventExchangeInit, 91012), Pair(kEventExchangeInit, 91012)));
+
+    Player().AddTool(91012, 1'000'000'000);  // as a damaged save might hold
+    recipe->Init();
+    EXPECT_THAT(recipe->getDolls(), ElementsAre(Pair(80012, std::numeric_limits<int>::max())));
 }
 
 TEST_F(GameTables, TheGameStartsWithoutRecipesWhenTheirFileIsMissing) {
