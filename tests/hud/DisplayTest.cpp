@@ -31,6 +31,21 @@ TEST_F(DisplayTest, GoldCounterStopsAtSixNines) {
     EXPECT_EQ(shown(), 999999);
 }
 
+TEST_F(DisplayTest, CoinPileSinksWithTheGoldAndGoesWithTheLastWholeCoin) {
+    Node* pile = Hud()->FindInBottomBar(bottom_bar_tag::kCoinPile);
+    const float full = pile->getY();
+    struct Case {
+        float gold;
+        float height;  ///< of the full pile; 0 is hidden
+    };
+    for (const auto [gold, height] : {Case{250, 1}, Case{100, 0.5f}, Case{0.5f, 0}, Case{0, 0}, Case{200, 1}}) {
+        Player().setGoldNum(gold);
+        Hud()->UpdateLotGoldPos();
+        EXPECT_EQ(pile->isVisible(), height > 0) << gold;
+        EXPECT_FLOAT_EQ(pile->getY(), full * height) << gold;
+    }
+}
+
 TEST_F(DisplayTest, CannonLevelsWrapAtTheHighestThatThePlayerOwns) {
     ASSERT_TRUE(Play(R"(expect cannon 7
                         press cannon_plus.png

@@ -3,6 +3,7 @@
 #include "data/ItemIds.h"
 #include "hud/GameUI.h"
 #include "hud/Pieces.h"
+#include "scene/Rules.h"
 #include "widgets/NumNode.h"
 #include "widgets/WHProgressBar.h"
 
@@ -40,13 +41,14 @@ void GameUI::UpdateLevel() {
 }
 
 void GameUI::UpdateLotGoldPos() {
-    constexpr float kFullPileGold = 200;
+    constexpr int kFullPileGold = 200;
     Node* pile = FindInBottomBar(kCoinPile);
     if (!pile) return;
 
-    const float gold = Player().getGoldNum();
+    // Whole gold, as the counter shows it: a fraction of a coin leaves the pile empty.
+    const int gold = std::clamp(gWholeGold(), 0, kFullPileGold);
     pile->setVisible(gold != 0);
-    pile->setY(counters_.fullPilePosition.y * std::min(gold / kFullPileGold, 1.0f));
+    pile->setY(counters_.fullPilePosition.y * static_cast<float>(gold) / kFullPileGold);
 }
 
 void GameUI::PlayGoldAction() {
