@@ -41,8 +41,9 @@ void Decorate(Node* reef) {
 
 void GameLayer::CreateBackImageNames() {
     const float aspect = gStatic->getScreenW() / gStatic->getScreenH();
-    const std::string size =
-        std::abs(aspect - 800.0f / 480) > std::abs(aspect - 1280.0f / 720) ? "1280x720" : "800x480";
+    // A strip more than about twelve times as wide as it is high takes the smaller pair.
+    const float fromNarrow = std::min(10.0f, std::abs(aspect - 800.0f / 480));
+    const std::string size = fromNarrow > std::abs(aspect - 1280.0f / 720) ? "1280x720" : "800x480";
     backdrop_.names = {size + "-1.jpg", size + "-2.jpg"};
 }
 
