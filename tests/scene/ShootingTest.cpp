@@ -62,10 +62,28 @@ TEST_F(ShootingTest, ATorpedoThatLeavesTheScreenBlastsThereAndGivesTheCannonBack
     EXPECT_TRUE(Play("wait 2 \n expect not picture outside_part.png \n tap 300 400 \n expect shots 1"));
 }
 
+TEST_F(ShootingTest, AChangeOfMultiplierPutsTheTorpedoLessonAway) {
+    Player().setTinfishGuide(0);
+    Player().setGoldNum(1000);
+    sea().SetCurPower(static_cast<int>(Player().getTotalPower()));
+    ASSERT_TRUE(Play("wait 3 \n expect text Catches charge \n expect picture tapping-hand-circle.png"));
+    EXPECT_TRUE(Play("press change_times_normal.png \n wait 3 \n expect multiplier 2"));
+    EXPECT_TRUE(Play("expect not text Catches charge \n expect not picture tapping-hand-circle.png"));
+}
+
 TEST_F(ShootingTest, TheLastLevelIsNotCelebratedAgainAndAgain) {
     while (Player().getLevel() < SceneData::kLastLevel) Player().SetExp(Player().getTotalExp());
     sea().SetCurExp(Player().getTotalExp());
     EXPECT_TRUE(Play("wait 1 \n expect not picture level_up_en.png \n wait 5 \n expect top GameLayer"));
+}
+
+TEST_F(ShootingTest, ALevelGainedWhileTheNetsFallHasItsOwnCardGame) {
+    const auto gainALevel = [] { sea().SetCurExp(Player().getTotalExp() - Player().getCurExp()); };
+    gainALevel();
+    ASSERT_TRUE(Play("wait 2"));
+    gainALevel();
+    EXPECT_TRUE(Play("wait 3 \n expect layers [\"GameLayer\",\"OpenBoxLayer\"]"));
+    EXPECT_TRUE(Play("wait 3 \n expect layers [\"GameLayer\",\"OpenBoxLayer\",\"OpenBoxLayer\"]"));
 }
 
 TEST_F(ShootingTest, EveryEffectGivesItsParticlesBack) {

@@ -98,6 +98,7 @@ struct Payout {
 struct LevelUp {
     bool running = false;
     int nets = 0;
+    int levels = 0;  ///< gained while the nets fall, each owed its own card game
 };
 
 struct Multiplier {

@@ -69,7 +69,7 @@ void GameLayer::ButtonCallback() {
         Player().getUsingTorpedo()) {
         return;
     }
-    hud_->getBottomBar()->RemoveChildByTag(hud_tag::kTorpedoTip);
+    hud_->RemoveChildByTag(hud_tag::kTorpedoTip);
     hud_->getBottomBar()->RemoveChildByTag(bottom_bar_tag::kTorpedoHand);
     hud_->RemoveChildByTag(hud_tag::kMultiplierTip);
     multiplier_.button->RemoveChildByTag(kHandTag);

@@ -63,7 +63,9 @@ void GameLayer::PerformLevelUpEffect() {
     banner->Run(MoveBy(4, {0, 80}));
     gPlayEffect("levelup.mp3", false, kFanfarePriority);
 
-    levelUp_ = {.running = true, .nets = 0};
+    // A level gained while the nets of the last still fall adds its own nets and card game.
+    if (!levelUp_.running) levelUp_ = {.running = true, .nets = 0, .levels = 0};
+    ++levelUp_.levels;
     Run(Repeat(Sequence(Call(this, &GameLayer::LevelUpActionCallback), Delay(0.15f)), kLevelUpNets));
 }
 
@@ -71,8 +73,8 @@ void GameLayer::LevelUpActionCallback() {
     const Point point{30 + gDrawBelow(static_cast<int>(getWidth() - 30)),
                       80 + gDrawBelow(static_cast<int>(getHeight() - 110))};
     NewFishNet(point, kLevelUpNetLevel);
-    if (++levelUp_.nets != kLevelUpNets) return;
+    if (++levelUp_.nets % kLevelUpNets != 0) return;
 
-    levelUp_.running = false;
+    if (levelUp_.nets == kLevelUpNets * levelUp_.levels) levelUp_.running = false;
     gOpenScreen(this, OpenBoxLayer::New({}, 0, this, {}, Player().getInOtherLayer(), kOpenBoxLevelUp));
 }
