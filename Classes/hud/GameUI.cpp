@@ -8,6 +8,9 @@ namespace {
 
 constexpr int kBottomBarZ = 10;
 
+/// Tips that hang on a button of the bars leave with them, so that they do not float over a screen.
+constexpr int kHangingTips[] = {hud_tag::kDollTip, hud_tag::kDiaryTip, hud_tag::kTorpedoTip};
+
 }  // namespace
 
 GameUI* GameUI::New(GameLayer* scene) {
@@ -44,14 +47,22 @@ Node* GameUI::FindInTopBar(int tag) const {
 
 void GameUI::HideBar() {
     barsAway_ = true;
+    ShowHangingTips(false);
     if (Node* top = getTopBar()) top->Run(MoveBy(kBarSlideSeconds, {0, 5 * top->getHeight()}));
     if (Node* bottom = getBottomBar()) SlideBottomBar(MoveBy(kBarSlideSeconds, {0, -1.5f * bottom->getHeight()}));
 }
 
 void GameUI::ShowBar() {
     barsAway_ = false;
+    ShowHangingTips(true);
     if (Node* top = getTopBar()) top->Run(MoveTo(kBarSlideSeconds, {top->getX(), getHeight()}));
     if (Node* bottom = getBottomBar()) SlideBottomBar(MoveTo(kBarSlideSeconds, {bottom->getX(), 0}));
+}
+
+void GameUI::ShowHangingTips(bool shown) {
+    for (const int tag : kHangingTips) {
+        if (Node* tip = getChildByTag(tag)) tip->setVisible(shown);
+    }
 }
 
 void GameUI::SlideBottomBar(Action move) {

@@ -178,6 +178,7 @@ private:
     /// `lead` is how far ahead of the scene the button is offered a touch.
     WHTouchableSpriteWithAnimation* NewBarButton(int lead, const std::string& normal, const std::string& pressed);
     void SlideBottomBar(Action move);
+    void ShowHangingTips(bool shown);
     void MenuMoveCallback() { barsMoving_ = false; }
     void EventCallback(Object* /*event*/) {}
 
@@ -206,6 +207,8 @@ private:
     bool HangTip(int type, Node* box);
     static Node* NewMultiplierTip(const std::string& text, int times);
     void TeachMessageCallback(Node* node);
+    /// A tip shows once it is due, unless the bars have left meanwhile.
+    void RevealTip(Node* tip);
     void BigFishTipCallBack(Node* box);
     void AddTapHand(Node* parent, Point position, int z, int tag);
     bool PointAtButton(Node* button, int handTag);

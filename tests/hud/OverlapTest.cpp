@@ -82,6 +82,19 @@ TEST_F(OverlapTest, CelebrationThatEndedHiddenUnderAScreenIsSeenAgain) {
     EXPECT_TRUE(celebration->isVisible());
 }
 
+TEST_F(OverlapTest, TipOnTheBarsLeavesWithThemEvenWhenItWasStillDue) {
+    StartPlaying(R"("can_use_ice":0)");
+    Player().setTinfishGuide(0);
+    playtest::FishingScene()->SetCurPower(static_cast<int>(Player().getTotalPower()));
+    ASSERT_TRUE(Play("wait 0.5 \n expect not text Catches charge"));
+    EXPECT_TRUE(Play(R"(host JumpPage ["diary"]
+                        wait 3
+                        expect not text Catches charge
+                        back
+                        wait 2
+                        expect text Catches charge)"));
+}
+
 TEST_F(OverlapTest, CannonComesHomeFromAnInterruptedPull) {
     StartPlaying(R"("can_use_ice":1)");
     EXPECT_TRUE(Play("drag 650 50 650 65 0.1 \n tap 300 400 \n settle 2")) << "a shot on its way back";

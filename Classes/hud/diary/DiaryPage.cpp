@@ -34,10 +34,10 @@ struct FishPose {
 constexpr FishPose kPoses[] = {
     {.fishId = "10401", .rise = -10},
     {.fishId = "10701", .rise = -10, .fixedScale = 0.55f},
-    {.fishId = "10801", .right = 100, .mostWidth = 110},
+    {.fishId = "10801", .right = 88, .mostWidth = 100},
     {.fishId = "11001", .right = 75},
-    {.fishId = "11101", .rise = 15, .mostWidth = 140, .rotation = -30, .frame = "fish_capture_%s_4.png"},
-    {.fishId = "11201", .right = 110, .rise = 35, .mostWidth = 180, .rotation = -30},
+    {.fishId = "11101", .right = 86, .rise = 10, .mostWidth = 105, .rotation = -20, .frame = "fish_capture_%s_4.png"},
+    {.fishId = "11201", .right = 86, .rise = 12, .mostWidth = 105, .rotation = -20},
 };
 
 FishPose PoseOf(const std::string& fishId) {

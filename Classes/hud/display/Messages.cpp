@@ -55,9 +55,9 @@ void AddFishRow(Node* box, float y, const std::string& fishId, int gold) {
     Put(box, GoldDigits(mrFormat(":%d", gold), 49), {coin->getBoundingBox().getMaxX(), y}, kMiddleLeft);
 }
 
-void AppearLate(Node* node, float fadeSeconds, Action afterwards = {}) {
+void AppearLate(Node* node, float fadeSeconds, Action afterwards = {}, Action reveal = Show()) {
     node->setVisible(false);
-    node->Run(Sequence(Hide(), Delay(2), Show(), FadeIn(fadeSeconds), std::move(afterwards)));
+    node->Run(Sequence(Hide(), Delay(2), std::move(reveal), FadeIn(fadeSeconds), std::move(afterwards)));
 }
 
 }  // namespace
@@ -81,7 +81,8 @@ void GameUI::ShowTeachMessage(int type, const std::string& text, const std::stri
 
     for (Node* part : box->getChildren()) AppearLate(part, 0.8f);
     if (IsTip(type) || type == kTeachLessonEnd) {
-        AppearLate(box, 2, Sequence(Delay(IsTip(type) ? 20 : 3), Call(this, &GameUI::TeachMessageCallback)));
+        AppearLate(box, 2, Sequence(Delay(IsTip(type) ? 20 : 3), Call(this, &GameUI::TeachMessageCallback)),
+                   IsTip(type) ? Call(this, &GameUI::RevealTip) : Show());
     } else {
         AppearLate(box, 2);
     }
@@ -148,6 +149,8 @@ void GameUI::CloseTeachMessage(bool withExtra) {
     if (withExtra) RemoveChildByTag(hud_tag::kMessageExtra);
 }
 
+void GameUI::RevealTip(Node* tip) { tip->setVisible(!barsAway_); }
+
 void GameUI::HideTeachInfo() {
     if (Node* message = getChildByTag(hud_tag::kMessage)) message->setVisible(false);
 }
@@ -172,9 +175,9 @@ void GameUI::ShowBigFishComeMsg(const std::string& text, int, int, bool withIcon
                   hud_tag::kMultiplierTip);
     } else {
         Node* label = NewText(text, kFontSize, 295);
-        box = Put(this, GetDialogNode(335, PaddedHeight(label)), {0, getHeight() / 2}, kMiddleLeft, 10,
+        box = Put(this, GetDialogNode(335, PaddedHeight(label)), {kPadding, getHeight() / 2}, kMiddleLeft, 10,
                   hud_tag::kBigFishTip);
-        Put(box, label, {10, box->getHeight() / 2}, kMiddleLeft);
+        Put(box, label, {kPadding, box->getHeight() / 2}, kMiddleLeft);
     }
     box->Run(Sequence(Delay(kTipSeconds), Call(this, &GameUI::BigFishTipCallBack)));
 }
