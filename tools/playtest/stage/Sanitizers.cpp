@@ -8,6 +8,8 @@
 
 #if PLAYTEST_LEAK_CHECKS
 
+#include <cstdlib>
+
 extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) { return 0; }
 
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
@@ -15,5 +17,9 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+/// The leak checker stops every thread at the end, and can crash when the software renderer's workers are leaving at
+/// that moment. One drawing thread is enough for tests.
+[[gnu::constructor]] static void DrawOnOneThread() { setenv("LP_NUM_THREADS", "0", 0); }
 
 #endif
