@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <cstdlib>
 
 #include <CLI/CLI.hpp>
 #include <random>
@@ -17,6 +18,8 @@
 namespace {
 
 std::string UserFolder() {
+    // An empty XDG_DATA_HOME stands for the default, which SDL would take for the root of the file system.
+    if (const char* data = SDL_getenv("XDG_DATA_HOME"); data && !*data) unsetenv("XDG_DATA_HOME");
     char* path = SDL_GetPrefPath("Wrenhollow", "Haul Shoal");
     std::string folder = path ? path : ".";
     SDL_free(path);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "base/Log.h"
@@ -28,15 +31,45 @@ struct Mixer {
     float effectVolume = 1;
 } mixer;
 
-bool CheckExists(const std::string& name) {
-    const bool exists = access(files::FullPath(name).c_str(), R_OK) == 0;
-    if (!exists) ReportMissing("sound", name);
-    return exists;
+/// The first frame of an MP3 may carry a tag that gives the file's length in bytes. A file shorter than that has been
+/// cut, and the decoder would only complain about it aloud, and then play what is left or fail.
+bool IsCutShort(const std::string& path) {
+    constexpr std::size_t kHead = 64;
+    constexpr std::uint32_t kHasFrameCount = 1;
+    constexpr std::uint32_t kHasByteCount = 2;
+    std::ifstream file(path, std::ios::binary);
+    std::string head(kHead, '\0');
+    file.read(head.data(), kHead);
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    if (head.size() < 2 || static_cast<unsigned char>(head[0]) != 0xFF) return false;  // not a bare MPEG frame
+
+    const auto wordAt = [&head](std::size_t at) {
+        std::uint32_t word = 0;
+        for (std::size_t i = at; i < at + 4; ++i) word = word << 8 | static_cast<unsigned char>(head[i]);
+        return word;
+    };
+    for (const std::size_t at : {13, 21, 36}) {  // the tag follows the side information, whose length varies
+        if (head.size() < at + 16 || (head.compare(at, 4, "Xing") != 0 && head.compare(at, 4, "Info") != 0)) continue;
+        const std::uint32_t flags = wordAt(at + 4);
+        if (!(flags & kHasByteCount)) return false;
+        std::error_code error;
+        const auto size = std::filesystem::file_size(path, error);
+        return !error && size < wordAt(at + 8 + ((flags & kHasFrameCount) ? 4 : 0));
+    }
+    return false;
+}
+
+/// Reports a sound that cannot be read or is plainly damaged, whether or not there is a device to play it on.
+bool CheckSound(const std::string& name) {
+    const std::string path = files::FullPath(name);
+    const bool usable = access(path.c_str(), R_OK) == 0 && !IsCutShort(path);
+    if (!usable) ReportMissing("sound", name);
+    return usable;
 }
 
 Mix_Chunk* LoadEffect(const std::string& name) {
     const auto [entry, isNew] = mixer.effects.try_emplace(name, nullptr);
-    if (isNew && CheckExists(name) && mixer.open) {
+    if (isNew && CheckSound(name) && mixer.open) {
         entry->second = Mix_LoadWAV(files::FullPath(name).c_str());
         if (!entry->second) ReportMissing("sound", name);
     }
@@ -82,11 +115,12 @@ void Close() {
 
 void PlayMusic(const std::string& name, bool loop) {
     StopMusic(true);
-    if (!CheckExists(name)) return;
+    if (!CheckSound(name)) return;
     mixer.musicName = name;
     if (!mixer.open) return;
 
-    mixer.music = Mix_LoadMUS(files::FullPath(name).c_str());
+    // Told by its content, not its suffix, so that what is no sound at all never reaches a decoder that would grumble.
+    mixer.music = Mix_LoadMUS_RW(SDL_RWFromFile(files::FullPath(name).c_str(), "rb"), 1);
     if (!mixer.music || Mix_PlayMusic(mixer.music, loop ? -1 : 0) != 0) ReportMissing("sound", name);
 }
 

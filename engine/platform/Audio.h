@@ -3,7 +3,7 @@
 #include <string>
 
 /// Music and sound effects, named by package path. Until `Open` has found a device everything is silent, but files
-/// that do not exist are still reported.
+/// that do not exist or have been cut short are still reported.
 namespace engine::audio {
 
 /// Called by a host that wants sound. False when there is no device.

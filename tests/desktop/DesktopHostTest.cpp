@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <filesystem>
 
 #include "DesktopHost.h"
@@ -66,6 +68,38 @@ TEST_F(Desktop, SilenceAndTheDeviceIdLastOverARestart) {
     EXPECT_EQ(Player().getDeviceID(), id);
 }
 
+TEST_F(Desktop, SoundIsOnUnlessMusicAndSoundAreBothOff) {
+    const struct {
+        bool music;
+        bool sound;
+        const char* answer;
+    } settings[] = {{true, true, "On"}, {false, true, "On"}, {true, false, "On"}, {false, false, "Off"}};
+    for (const auto& setting : settings) {
+        gStatic->setMusic(setting.music);
+        gStatic->setSound(setting.sound);
+        EXPECT_EQ(host.Call("CheckYDSoundSet", ""), setting.answer) << setting.music << setting.sound;
+    }
+}
+
+TEST_F(Desktop, WhatNoServiceStandsBehindIsSaidOrOnlyLogged) {
+    EXPECT_EQ(host.Call("RequestRedeem", R"(["FISH-123"])"), "");
+    ASSERT_EQ(host.getDialogs().size(), 1);
+    EXPECT_THAT(host.getDialogs()[0].text, testing::HasSubstr("No service for redeem codes"));
+    EXPECT_FALSE(host.getDialogs()[0].onYes);
+    host.getDialogs().clear();
+
+    const float gold = Player().getGoldNum();
+    const int cash = Player().getCashNum();
+    for (const char* command : {"Analytics_buy", "Analytics_use", "ShowAds", "HideAds", "ShowAppList", "share",
+                                "DownloadAPK", "onEvent", "login", "GetPromotionAward", "first_7_coin"}) {
+        EXPECT_EQ(host.Call(command, R"(["x",1,2])"), "") << command;
+    }
+    stage.Wait(1);
+    EXPECT_TRUE(host.getDialogs().empty());
+    EXPECT_EQ(Player().getGoldNum(), gold);
+    EXPECT_EQ(Player().getCashNum(), cash);
+}
+
 TEST_F(Desktop, ServicesAreReal) {
     EXPECT_TRUE(std::filesystem::is_directory(gStatic->getDownloadPath()));
 
@@ -76,6 +110,11 @@ TEST_F(Desktop, ServicesAreReal) {
         return std::stoi(host.Call("GetInfoHeight", R"(["more fish in the sea",22,"default",)" + width + "]"));
     };
     EXPECT_GE(heightAt("80"), 2 * heightAt("800"));
+
+    host.Call("CopyText", "HS-7F3K");  // the bare code, not an array
+    char* copied = SDL_GetClipboardText();
+    EXPECT_STREQ(copied, "HS-7F3K");
+    SDL_free(copied);
 }
 
 }  // namespace

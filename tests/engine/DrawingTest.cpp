@@ -244,6 +244,14 @@ TEST_F(Drawing, OnlyTexturesThatNothingHoldsAreDropped) {
 TEST_F(Drawing, BadResourcesGiveNothingAndOneLineNamingThem) {
     std::string flipped = files::Read(Quarters()).value();
     flipped[flipped.size() / 2] ^= 1;
+    // The first frame's tag promises 4000 bytes.
+    const std::string cutMusic = std::string("\xFF\xFB\x90\x64") + std::string(32, '\0') + "Info" +
+                                 std::string("\0\0\0\3", 4) + std::string("\0\0\0\x20\0\0\x0F\xA0", 8) +
+                                 std::string(64, '\0');
+    const auto playMusic = [](const std::string& file) {
+        audio::PlayMusic(file, true);
+        return !audio::getMusicName().empty();
+    };
     const std::pair<std::string, std::function<bool(const std::string&)>> cases[] = {
         {"absent.png", Sprite::NewWithFile},
         {WriteFile("cut.png", "\x89PNG\r\n\x1a\n\1\2"), Sprite::NewWithFile},
@@ -252,11 +260,8 @@ TEST_F(Drawing, BadResourcesGiveNothingAndOneLineNamingThem) {
         {WriteFile("wide.plist", SheetOf("quarters.pvr", "a", 30, 20)),
          [](auto& file) { return FrameCache::Get().AddSheet(file); }},
         {WriteFile("empty.plist", ""), ParticleSystem::NewWithFile},
-        {"absent.mp3",
-         [](auto& file) {
-             audio::PlayMusic(file, true);
-             return !audio::getMusicName().empty();
-         }},
+        {"absent.mp3", playMusic},
+        {WriteFile("cut.mp3", cutMusic), playMusic},
     };
     for (const auto& [file, load] : cases) {
         const LogCapture log;
