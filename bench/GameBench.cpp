@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "core/HSStatic.h"
 #include "data/SceneData.h"
@@ -23,6 +24,13 @@ using Stopwatch = std::chrono::steady_clock;
 
 double MsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+/// Processor time of the whole process, the drawing threads of a software renderer included.
+double ProcessMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double Percentile(std::vector<double> values, int percent) {
@@ -51,6 +59,7 @@ public:
     void Record(bool drawing) {
         Renderer::Get().setDiscarding(!drawing);
         frameStart_ = Stopwatch::now();
+        frameStartCpu_ = ProcessMs();
         script_.getStage().afterFrame = [this, drawing] {
             if (drawing) {
                 Renderer::Get().Present(script_.getStage().getSize());
@@ -58,10 +67,12 @@ public:
             }
             if (!Player().getInOtherLayer()) {
                 frameMs_.push_back(MsSince(frameStart_));
+                frameCpuMs_.push_back(ProcessMs() - frameStartCpu_);
                 drawCalls_.push_back(Renderer::Get().getDrawCalls());
             }
             if (Player().getGoldNum() < 100) Player().setGoldNum(900);
             frameStart_ = Stopwatch::now();
+            frameStartCpu_ = ProcessMs();
         };
     }
 
@@ -69,6 +80,9 @@ public:
         state.counters["frames"] = static_cast<double>(frameMs_.size());
         state.counters["median_ms"] = Percentile(frameMs_, 50);
         state.counters["p99_ms"] = Percentile(frameMs_, 99);
+        // Summed over the threads: less moved by a busy machine than the two above, and with the drawing threads of a
+        // software renderer in the process, the whole cost of a frame.
+        state.counters["cpu_median_ms"] = Percentile(frameCpuMs_, 50);
         state.counters["median_calls"] = Percentile(drawCalls_, 50);
         state.counters["most_calls"] = Percentile(drawCalls_, 100);
     }
@@ -76,7 +90,9 @@ public:
 private:
     playtest::Script script_{{}};
     Stopwatch::time_point frameStart_;
+    double frameStartCpu_ = 0;
     std::vector<double> frameMs_;
+    std::vector<double> frameCpuMs_;
     std::vector<double> drawCalls_;
 };
 
