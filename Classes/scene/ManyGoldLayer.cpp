@@ -100,6 +100,7 @@ void ManyGoldLayer::DelayStart() {
     ScheduleOnce(&ManyGoldLayer::Quit, kShowSeconds);
     gPlayEffect("Fx11205_win.mp3", false, kFanfarePriority);
 
+    StopAllActions();
     ShowTopLight();
     for (const Twinkle& twinkle : twinkles_) {
         twinkle.light->StopAllActions();

@@ -69,4 +69,26 @@ TEST_F(CardGameTest, PlayerGetsTheDollOfThePickedCard) {
     EXPECT_EQ(Player().getDollMap(), (std::map<int, int>{{doll, 1}}));
 }
 
+TEST_F(CardGameTest, GoldCardPaysAtTheMultiplierUnlessItsBoxCameFromTheDiary) {
+    struct Case {
+        bool fromDiary;
+        int multiplier;
+        int paid;
+    };
+    for (const Case& each : {Case{false, 1, 300}, Case{false, 10, 3000}, Case{true, 10, 300}}) {
+        SCOPED_TRACE(each.paid);
+        auto* game = OpenBoxLayer::New({}, 0, Sea(), {}, true, kOpenBoxLevelUp);  // only to deal the card
+        Player().setScoreTimes(each.multiplier);
+        Player().setIsFromDiary(each.fromDiary);
+        const Retained<Poker> card = Poker::New(_GiftItem{.id = 300, .percent = 1, .type = kGiftGold}, game);
+        game->QuitCallback();
+
+        ASSERT_TRUE(Play("note"));
+        Sea()->setPokerAni(GameLayer::kHandingOverCard);
+        Sea()->PokerAnimationCallback(card);
+        EXPECT_TRUE(Play("wait 2 \n expect gold gained " + std::to_string(each.paid)));
+        EXPECT_FALSE(Player().getIsFromDiary());
+    }
+}
+
 }  // namespace

@@ -22,6 +22,13 @@ constexpr int kCountdownSeconds = 180;
 constexpr int kZoneTag = 4;
 constexpr float kEventVolume = 10;
 
+/// Like a school's speed, between 1.8 and 2.2 times the kind's, but with the draw and the 1.8 held in single precision.
+float BigFishSpeed(const FishBase& kind) {
+    const float share = static_cast<float>(lrand48() / 2147483648.0) * 40.0f;
+    const double factor = static_cast<double>(1.8f) + static_cast<double>(share) / 100;
+    return static_cast<float>(factor * kind.getMoveSpeed());
+}
+
 /// Two of its tracks run too low for so large a fish.
 Point LiftFor(const PathBase* track) {
     return track && (track->getId() == 0 || track->getId() == 25) ? Point{0, 100} : Point{};
@@ -92,7 +99,7 @@ void GameLayer::ShowBigFish() {
     FishBase* kind = Tables().RandomFish(kBigFishId);
     PathBase* track = Tables().RandomBigFishPath();
     const Retained<FishNode> view =
-        kind ? GetFishNode(Path::New(track, LiftFor(track)), kind, false, false, 2 * gDrawSpeed(*kind)) : nullptr;
+        kind ? GetFishNode(Path::New(track, LiftFor(track)), kind, false, false, 2 * BigFishSpeed(*kind)) : nullptr;
     Node* body = view ? view->getBody() : nullptr;
     if (!body) {
         Schedule(&GameLayer::FishGroupCount, 1);

@@ -95,7 +95,8 @@ void GameLayer::PokerAnimationCallback(Object* picked) {
             const int multiplier = Player().getIsFromDiary() ? 1 : Player().getScoreTimes();
             AddGoldInfo(card->getPosition(), static_cast<float>(card_.amount) * static_cast<float>(multiplier), false,
                         multiplier);
-        } else {
+        } else if (card_.giftType == kGiftExperience || card_.giftType == kGiftDoll ||
+                   card_.giftType == kGiftTorpedoCharge) {
             FlyReward(card->getContent() ? card->getContent() : Node::New());
         }
         card->RemoveFromParent();
