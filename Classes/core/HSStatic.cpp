@@ -128,6 +128,7 @@ void HSStatic::EnterForeground(Object* /*payload*/) {
 }
 
 void HSStatic::QuitGame() {
+    quitting_ = true;
     SaveData();
     audio::StopMusic(true);
     audio::Close();

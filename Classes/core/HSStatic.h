@@ -241,6 +241,7 @@ private:
     Diary diary_;
     Folders folders_;
     std::vector<Purchase> purchases_;
+    bool quitting_ = false;  ///< the game has been saved for the last time, and ends with this frame
     bool isConnectNet_ = false;
     bool showAds_ = true;
     bool freeCash_ = true;

@@ -12,6 +12,7 @@
 #include "mirel/JavaBridge.h"
 #include "mirel/Luck.h"
 #include "mirel/MRJson.h"
+#include "mirel/Nearest.h"
 #include "mirel/Strings.h"
 
 namespace {
@@ -92,7 +93,13 @@ std::string HSStatic::CallMainThread(const std::string& command, const std::stri
 
 void HSStatic::PerformJavaCommand() {
     DeliverPurchases();
-    for (const auto& [command, argument] : HostMailbox::Get().TakeAll()) RunCommand(command, argument);
+    bool runSinceLastSave = false;
+    for (const auto& [command, argument] : HostMailbox::Get().TakeAll()) {
+        RunCommand(command, argument);
+        runSinceLastSave = command != "QuitGame" && (runSinceLastSave || quitting_);
+    }
+    // The game ends with this frame, and its last save came before these.
+    if (runSinceLastSave) SaveData();
 }
 
 void HSStatic::RunCommand(const std::string& command, const std::string& argument) {
@@ -108,7 +115,9 @@ void HSStatic::RunCommand(const std::string& command, const std::string& argumen
     } else if (command == "UpdateResult") {
         forward(kEventUpdateResult);
     } else if (command == "AddCash") {
-        if (const MRJson* cash = Arguments(argument, 1)) Player().Credit({.cash = cash->Get(0)->GetInt32()});
+        if (const MRJson* cash = Arguments(argument, 1)) {
+            Player().setCashNum(Nearest<int>(Player().getCashNum() + cash->Get(0)->GetDouble()));
+        }
     } else if (command == "AddGold") {
         const bool first = Player().getIsFirstBuy() == 0;
         if (first) Player().setIsFirstBuy(1);

@@ -39,7 +39,8 @@ bool IsRow(const MRJson* entry, int numbers) {
     return false;
 }
 
-/// Saved as text; some older saves hold the object itself. Null when it is neither.
+/// Saved as text; some older saves hold the object itself. Null when it is neither. A bonus that is no number is
+/// dropped, as if it had never been bought.
 MRJson* DecodeExtraValues(MRJson* saved) {
     LogDebug("has extra_value");
     if (saved->isString()) {
@@ -49,7 +50,17 @@ MRJson* DecodeExtraValues(MRJson* saved) {
     } else if (saved->isObject()) {
         LogDebug("extra_value is Json");
     }
-    return saved && saved->isObject() ? saved : nullptr;
+    if (!saved || !saved->isObject()) return nullptr;
+
+    MRJson* values = MRJson::NewObject();
+    for (const auto& [key, value] : saved->Members()) {
+        if (IsSoundNumber(value)) {
+            values->SetNumber(key, value->GetDouble());
+        } else {
+            LogWarning("SceneData::Decode(): the bonus \"%s\" is no number and is dropped", key.c_str());
+        }
+    }
+    return values;
 }
 
 bool IsMultiplier(int times) { return SceneData::getTotalPower(times) > 0; }

@@ -98,6 +98,12 @@ TEST_F(Commands, PurchasesWaitInOrderForTheirListener) {
 }
 
 TEST_F(Commands, PurchasesThatNoFrameHandledSurviveQuitting) {
+    HSStatic::CallMainThread("QuitGame", "");
+    Send("AddCash", "[7]");  // behind the quit, in the same drain, and nothing left for the shutdown
+    stage.Step();
+    Restart();
+    EXPECT_EQ(Player().getCashNum(), 7);
+
     Send("SMSAddCash", "[20]");
     Send("QuitGame");
     HSStatic::CallMainThread("BuyAddonCallback", "");
@@ -107,7 +113,7 @@ TEST_F(Commands, PurchasesThatNoFrameHandledSurviveQuitting) {
 
     Restart();
     gStatic->PerformJavaCommand();
-    EXPECT_EQ(Player().getCashNum(), 20 + 150);
+    EXPECT_EQ(Player().getCashNum(), 20 + 7 + 150);
     EXPECT_EQ(Player().getGoldNum(), 500 + 1200 + 500);
     EXPECT_EQ(Player().getIsFirstBuy(), 1);
 }

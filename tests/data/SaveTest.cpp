@@ -113,6 +113,7 @@ TEST_F(Save, ValuesThatTheGameCannotRunOnFallBackAndTheRestLoads) {
         {"box_data", "[[1],7,[4,5,6,2]]", "[[4,5,6,2]]"},
         {"doll_data", R"({"80001":"x","80002":1})", R"({"80002":1})"},
         {"extra_value", "\"[\"", "\"{}\""},
+        {"extra_value", R"("{\"exp_add\":\"x\",\"refundValue\":3}")", R"("{\"refundValue\":3}")"},
         {"torpedo_data", "[[1],[2,5,2,2],0,[10,6,1,1],[20,7,1,1]]", "[[1,0,1,1],[2,5,2,2],[5,0,1,1],[10,6,1,1]]"},
     };
     for (const Case& c : cases) {
