@@ -29,6 +29,15 @@ TEST_F(GiftTest, BigFishPrizeIsPaidOnceAndTheSceneHandedBack) {
     EXPECT_FALSE(Player().getInOtherLayer());
 }
 
+TEST_F(GiftTest, BigFishPrizeSurvivesTheGameEndingUnderItsPopup) {
+    ASSERT_TRUE(Play("note"));
+    Sea()->getBigFishPrize() = {.gold = 120, .cash = 3};
+    gOpenScreen(Sea(), UpdateBonus::New(Hud(), false, kBonusBigFish));
+    ASSERT_TRUE(Play("wait 1 \n expect top UpdateBonus"));
+    Restart();
+    EXPECT_TRUE(Play("expect gold gained 120 \n expect cash gained 3"));
+}
+
 TEST_F(GiftTest, PopupOverAnotherScreenLeavesTheSceneCovered) {
     ASSERT_TRUE(Play("press diary_normal.png \n host AddFreeCash [5] \n wait 1 \n press confirm_btn.png \n wait 1"));
     EXPECT_TRUE(Play("expect top DiaryLayer"));

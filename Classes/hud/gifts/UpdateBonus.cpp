@@ -59,6 +59,12 @@ bool UpdateBonus::Init(GameUI* hud, bool overOtherScreen, int type) {
     if (type == kBonusNewVersion || type == kBonusIceTrial) Player().setVersionUpToDate();
     if (GrantsCash(type)) owed_ = Player().Promise({.cash = amount_});
     if (type == kBonusValidated) owed_ = Player().Promise({.gold = kValidatedGold});
+    if (type == kBonusBigFish) {
+        // The whale's prize is the player's from now on, even if the game ends before the popup is closed.
+        const BigFishPrize prize = std::exchange(hud->getGameLayer()->getBigFishPrize(), {});
+        bigFishPrize_ = {.gold = prize.gold, .cash = prize.cash};
+        owed_ = Player().Promise(bigFishPrize_);
+    }
 
     BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
     hud_ = hud;
@@ -83,7 +89,7 @@ void UpdateBonus::AddTitle() {
 }
 
 void UpdateBonus::AddPanels() {
-    const BigFishPrize& prize = hud_->getGameLayer()->getBigFishPrize();
+    const Reward& prize = bigFishPrize_;
     Node* panel = nullptr;
     if (GrantsCash(type_)) {
         panel = NewAmountPanel(kCashIcon, amount_);
@@ -142,7 +148,7 @@ void UpdateBonus::Grant() {
     } else if (type_ == kBonusFreeGold) {
         addGold(amount_);
     } else if (type_ == kBonusBigFish) {
-        const BigFishPrize prize = std::exchange(scene->getBigFishPrize(), {});
+        const Reward prize = Player().Withdraw(owed_);
         addGold(prize.gold);
         if (prize.cash > 0) playBonusAnimation();
     } else {

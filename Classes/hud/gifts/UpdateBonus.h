@@ -43,6 +43,7 @@ private:
     GameUI* hud_ = nullptr;
     int amount_ = 0;
     RewardTicket owed_{};  ///< promised from the moment that the popup opens
+    Reward bigFishPrize_;  ///< taken from the scene when the popup opens
     int type_ = -1;
     bool overOtherScreen_ = false;
 };
