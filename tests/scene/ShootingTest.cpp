@@ -30,6 +30,45 @@ TEST_F(ShootingTest, AShotCostsItsGoldUnlessItIsTooSoonTooFlatOrCannotBeMade) {
     }
 }
 
+TEST_F(ShootingTest, APullOfTwentyPointsSwapsTheCannonWhichRisesFortyAtMost) {
+    Player().setCanUseIce(1);
+    const Point home = sea().getGameUI()->GetCannon()->getPosition();
+    const Point pivot = playtest::MiddleOf(sea().getGameUI()->GetCannon());
+    const auto pull = [&](float rise) {
+        sea().TouchBegan({.location = pivot});
+        for (float y = 0; y < rise;) {
+            y = std::min(y + 7, rise);
+            sea().TouchMoved({.location = pivot + Point{0, y}});
+            sea().TouchMoved({.location = pivot + Point{0, y - 3}});  // a finger that slips back moves nothing
+        }
+        const float raised = sea().getGameUI()->GetCannon()->getY() - home.y;
+        sea().TouchEnded({.location = pivot + Point{0, rise}});
+        return raised;
+    };
+
+    struct Case {
+        float rise;
+        float raised;
+        int ice;
+    };
+    for (const Case& c : {Case{19, 19, 0}, Case{20, 20, 1}, Case{60, 40, 0}}) {
+        stage.Wait(1);
+        EXPECT_NEAR(pull(c.rise), c.raised, 0.01) << c.rise;
+        EXPECT_EQ(Player().getIsUsingIce(), c.ice) << c.rise;
+        stage.Wait(0.2);
+        EXPECT_EQ(sea().getGameUI()->GetCannon()->getPosition(), home) << c.rise;
+    }
+
+    // A pull that begins within a quarter of a second of the last one is no pull.
+    stage.Wait(1);
+    pull(0);
+    stage.Wait(0.2);
+    EXPECT_NEAR(pull(30), 0, 0.01);
+    stage.Wait(0.1);
+    EXPECT_NEAR(pull(30), 30, 0.01);
+    EXPECT_EQ(sea().getShotCount(), 0) << "a touch on the cannon fires nothing";
+}
+
 TEST_F(ShootingTest, AFishUnderTwoNetsInOneFrameIsCaughtOnce) {
     AddFish("10101");
     ASSERT_TRUE(Play("note"));

@@ -45,7 +45,8 @@ bool GameLayer::TouchBegan(const Touch& touch) {
 void GameLayer::TouchBeganImpl(const Touch& touch) {
     if (multiplier_.changing || bigFish_.on) return;
 
-    if (!gIsTouched(gun_.cannon, touch)) {
+    // Without a cannon on the display there is nothing to pull, and `TryShot` fires nothing.
+    if (!gun_.cannon || !gIsTouched(gun_.cannon, touch)) {
         TryShot(ToLocal(touch.location));
         return;
     }
@@ -81,7 +82,9 @@ void GameLayer::TouchCancelled(const Touch& /*touch*/) {
 
 void GameLayer::UpdateCannonNode() { gun_.cannon = hud_->GetCannon(); }
 
-void GameLayer::SendCannonHome() { CannonPull::SendHome(gun_.cannon, gun_.home); }
+void GameLayer::SendCannonHome() {
+    if (gun_.cannon) CannonPull::SendHome(gun_.cannon, gun_.home);
+}
 
 void GameLayer::TryShot(Point target) {
     if (Player().getGoldNum() == 0 && ++gun_.zeroGoldTouches == kTouchesPerCrack) {
