@@ -78,6 +78,7 @@ TEST_F(CardGameTest, GoldCardPaysAtTheMultiplierUnlessItsBoxCameFromTheDiary) {
     for (const Case& each : {Case{false, 1, 300}, Case{false, 10, 3000}, Case{true, 10, 300}}) {
         SCOPED_TRACE(each.paid);
         auto* game = OpenBoxLayer::New({}, 0, Sea(), {}, true, kOpenBoxLevelUp);  // only to deal the card
+        gOpenScreen(Sea(), game);  // and closed, which lets go of what its buttons hold
         Player().setScoreTimes(each.multiplier);
         Player().setIsFromDiary(each.fromDiary);
         const Retained<Poker> card = Poker::New(_GiftItem{.id = 300, .percent = 1, .type = kGiftGold}, game);
