@@ -75,6 +75,17 @@ TEST_F(CoinJar, AVastFortuneDoesNotFloodTheJar) {
     EXPECT_EQ(counted(), 999999);
 }
 
+TEST_F(CoinJar, AVastCollectionShowsEveryKindButNotEveryPiece) {
+    for (int doll = 80001; doll <= 80012; ++doll) Player().AddDoll(doll, 200);
+    Player().AddTool(91006, 200);
+    OpenMenuWith(0);
+    stage.Wait(4);
+
+    EXPECT_GE(Fallen("doll_"), 12);
+    EXPECT_GE(Fallen("collect_"), 1);
+    EXPECT_LE(Fallen("doll_") + Fallen("collect_"), 60);
+}
+
 TEST_F(CoinJar, TiltSendsTheCoinsUpAndMalformedSamplesAreIgnored) {
     OpenMenuWith(9);
     ASSERT_TRUE(Play("wait 4 \n host SensorEventGravity [1] \n host SensorEventGravity {oops \n wait 1"));

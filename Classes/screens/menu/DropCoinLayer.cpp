@@ -18,8 +18,10 @@ namespace {
 constexpr std::int64_t kDropIntervalMs = 200;
 constexpr int kCounterDigits = 6;
 constexpr int kCounterMax = 999999;
-/// Some 150 coins. The thousands that a vast fortune would pour out at once stop the game for minutes.
+/// Under 200 coins. The thousands that a vast fortune would pour out at once stop the game for minutes.
 constexpr float kMostGoldShown = 9'999'999;
+/// Dolls and tools likewise: a few hundred of them piled up take the physics longer than a frame.
+constexpr std::size_t kMostItemsShown = 60;
 
 }  // namespace
 
@@ -37,6 +39,12 @@ bool DropCoinLayer::Init(Point jarPosition, Size jarSize, Size layerSize) {
     InitCoinNum(static_cast<int>(std::clamp(Player().getGoldNum(), 0.f, kMostGoldShown)));
     dollsToDrop_ = Player().getDollMap();
     toolsToDrop_ = Player().getCollectTool();
+    // Every kind still falls, but of a vast collection only a few of each.
+    const std::size_t kinds = std::max<std::size_t>(1, dollsToDrop_.size() + toolsToDrop_.size());
+    const int mostOfEach = static_cast<int>(std::max<std::size_t>(1, kMostItemsShown / kinds));
+    for (auto* items : {&dollsToDrop_, &toolsToDrop_}) {
+        for (auto& [id, count] : *items) count = std::min(count, mostOfEach);
+    }
 
     MakeWorld();
     MakeScreenEdage(jarPosition.x);
