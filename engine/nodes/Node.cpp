@@ -1,12 +1,30 @@
 #include "nodes/Node.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actions/Agenda.h"
 #include "actions/Scheduler.h"
 #include "render/Renderer.h"
 
 namespace engine {
+namespace {
+
+/// The unit vector `degrees` clockwise from the +x axis, sine and cosine in one call where the C library has it.
+Point Clockwise(float degrees) {
+    if (degrees == 0) return {1, 0};
+    const float radians = -ToRadians(degrees);
+#if defined(__GLIBC__) || defined(__BIONIC__)
+    float sine = 0;
+    float cosine = 0;
+    ::sincosf(radians, &sine, &cosine);
+    return {cosine, sine};
+#else
+    return Direction(radians);
+#endif
+}
+
+}  // namespace
 
 Node::Node() = default;
 
@@ -20,13 +38,27 @@ Node* Node::New(Size contentSize) {
     return node;
 }
 
-void Node::UpdateTransform() const {
-    const Point turn = rotation_ == 0 ? Point{1, 0} : Direction(-ToRadians(rotation_));
+Transform Node::ComputeTransform() const {
+    const Point turn = Clockwise(rotation_);
     const Point pivot{anchor_.x * size_.width, anchor_.y * size_.height};
     Transform transform{turn * scale_.x, Point{-turn.y, turn.x} * scale_.y, {}};
     transform.origin = (ignoreAnchor_ ? position_ + pivot : position_) - transform.Turn(pivot);
-    toParent_ = transform;
+    return transform;
+}
+
+void Node::UpdateTransform() const {
+    toParent_ = ComputeTransform();
     transformStale_ = false;
+}
+
+void Node::setColor(Color color) {
+    color_ = {color.r, color.g, color.b, color_.a};
+    premultiplied_ = Premultiply(color_, color_.a);
+}
+
+void Node::setOpacity(std::uint8_t opacity) {
+    color_.a = opacity;
+    premultiplied_ = Premultiply(color_, color_.a);
 }
 
 Transform Node::getTransformToWorld() const {
@@ -104,8 +136,13 @@ void Node::Leave() {
 
 void Node::visit() {
     if (!visible_) return;
+    if (transformStale_) {
+        // Formed here rather than through the call, so that the product below starts from registers.
+        toParent_ = ComputeTransform();
+        transformStale_ = false;
+    }
     Renderer& renderer = Renderer::Get();
-    const Transform toTarget = renderer.getTransform() * getTransformToParent();
+    const Transform toTarget = renderer.getTransform() * toParent_;
     const Transform* outer = renderer.ExchangeTransform(&toTarget);
     if (children_.empty()) {
         draw();

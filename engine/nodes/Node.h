@@ -81,9 +81,9 @@ public:
     bool isVisible() const { return visible_; }
     void setVisible(bool visible) { visible_ = visible; }
     Color getColor() const { return {color_.r, color_.g, color_.b}; }
-    virtual void setColor(Color color) { color_ = {color.r, color.g, color.b, color_.a}; }
+    virtual void setColor(Color color);
     std::uint8_t getOpacity() const { return color_.a; }
-    virtual void setOpacity(std::uint8_t opacity) { color_.a = opacity; }
+    virtual void setOpacity(std::uint8_t opacity);
 
     // The tree.
 
@@ -160,6 +160,10 @@ public:
     /// Draws the node alone; the renderer's transform is the node's.
     virtual void draw() {}
 
+protected:
+    /// The colour with the opacity multiplied in, as vertices take it.
+    Color getPremultipliedColor() const { return premultiplied_; }
+
 private:
     friend class Scheduler;
 
@@ -168,6 +172,7 @@ private:
         field = value;
         transformStale_ = true;
     }
+    [[gnu::always_inline]] inline Transform ComputeTransform() const;
     void UpdateTransform() const;
     void Leave();
     void DrawWithChildren();
@@ -180,6 +185,7 @@ private:
     Size size_;
     float rotation_ = 0;
     Color color_;
+    Color premultiplied_;  ///< follows `color_`
     mutable Transform toParent_;
     mutable bool transformStale_ = false;
     bool ignoreAnchor_ = false;

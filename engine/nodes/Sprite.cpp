@@ -46,6 +46,10 @@ void Sprite::setFrame(SpriteFrame* frame) {
 void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
     setContentSize(rect.size);
+    // The texture coordinates depend on the rectangle and the texture alone, so they are found here and not per draw.
+    const Point step = texture_ ? texture_->getPixelStep() : Point{};
+    texLow_ = {rect.origin.x * step.x, rect.origin.y * step.y};
+    texHigh_ = {rect.getMaxX() * step.x, rect.getMaxY() * step.y};
 }
 
 void Sprite::setProgram(Program* program) { program_ = program; }
@@ -59,9 +63,21 @@ const std::string& Sprite::getPictureName() const {
 void Sprite::draw() {
     // A program of the game's own may take no notice of the opacity.
     if (!texture_ || (getOpacity() == 0 && !program_)) return;
-    const Size size = rect_.size;
-    const Rect place = flipX_ ? Rect{size.width, 0, -size.width, size.height} : Rect{{}, size};
-    Renderer::Get().DrawRect(texture_, rect_, place, Premultiply(getColor(), getOpacity()), program_);
+    Renderer& renderer = Renderer::Get();
+    const Transform& toTarget = renderer.getTransform();
+    Point corner = toTarget.origin;
+    Point across = toTarget.xAxis * rect_.size.width;
+    const Point up = toTarget.yAxis * rect_.size.height;
+    if (flipX_) {
+        corner += across;
+        across = -across;
+    }
+    const Color color = getPremultipliedColor();
+    Vertex* quad = renderer.AddQuad(texture_, program_);
+    quad[0] = {corner, {texLow_.x, texHigh_.y}, color};
+    quad[1] = {corner + across, texHigh_, color};
+    quad[2] = {corner + across + up, {texHigh_.x, texLow_.y}, color};
+    quad[3] = {corner + up, texLow_, color};
 }
 
 SpriteBatch* SpriteBatch::New(const std::string& file) {

@@ -40,6 +40,9 @@ public:
 
 private:
     Rect rect_;
+    /// The texture coordinates of the rectangle's top-left and bottom-right corners.
+    Point texLow_;
+    Point texHigh_;
     Retained<Texture> texture_;
     Retained<Program> program_;
     bool flipX_ = false;

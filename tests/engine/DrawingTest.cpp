@@ -93,6 +93,22 @@ TEST_F(Drawing, NarrowedSpriteKeepsItsLeftEdge) {
     EXPECT_EQ(Ink(), Rect(80, 30, 10, 40));
 }
 
+TEST_F(Drawing, SpriteShowsItsTintAndOpacitySetInEitherOrderAndItsMirrorImage) {
+    constexpr Color kHalfRed{128, 0, 0};
+    for (const bool opacityFirst : {false, true}) {
+        SCOPED_TRACE(opacityFirst ? "opacity first" : "tint first");
+        Sprite* sprite = AddQuarters();
+        if (opacityFirst) sprite->setOpacity(128);
+        sprite->setColor(kRed);
+        if (!opacityFirst) sprite->setOpacity(128);
+        sprite->setFlipX(true);
+        EXPECT_THAT(Corners(), ElementsAre(IsAbout(kBlack), IsAbout(kHalfRed), IsAbout(kHalfRed), IsAbout(kBlack)));
+        sprite->setOpacity(255);
+        EXPECT_THAT(Corners(), ElementsAre(kBlack, kRed, kRed, kBlack));
+        scene()->RemoveAllChildren();
+    }
+}
+
 TEST_F(Drawing, OrderIsByZThenArrivalAndOpacityStaysWithItsNode) {
     Node* parent = Add(ColorLayer::New(kRed, {30, 10}), {});
     parent->AddChild(ColorLayer::New(kGreen, {10, 10}), 1);
