@@ -1,6 +1,5 @@
 #include "core/Job.h"
 
-#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -20,9 +19,7 @@ std::string ReadFile(const Path& path) {
 
 void WriteFile(const Path& path, const std::string& bytes) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path());
-    // Two sources that claim one output may write it at once; each draft is their own until it lands.
-    static std::atomic<unsigned> drafts = 0;
-    const Path draft = path.string() + "." + std::to_string(drafts++) + ".part";
+    const Path draft = path.string() + ".part";
     std::ofstream file(draft, std::ios::binary);
     file << bytes;
     file.close();

@@ -59,16 +59,19 @@ void WriteLedger(const Path& path, const Ledger& ledger) {
     WriteFile(path, lines.str());
 }
 
-Record Make(const Rule& rule, const Path& source, const Path& package) {
+/// What one source made, held until it is known that no other source claims the same files.
+struct Made {
+    Record record;
+    std::map<std::string, std::string> files;
+};
+
+Made Make(const Rule& rule, const Path& source) {
     Job job(source);
     rule.make(job);
-    Record record{job.getInputs(), {}};
-    record.inputs[kThisProgram] = Fingerprint(kThisProgram);
-    for (const auto& [name, bytes] : job.getOutputs()) {
-        WriteFile(package / name, bytes);
-        record.outputs.insert(name);
-    }
-    return record;
+    Made made{{job.getInputs(), {}}, job.getOutputs()};
+    made.record.inputs[kThisProgram] = Fingerprint(kThisProgram);
+    for (const auto& [name, bytes] : made.files) made.record.outputs.insert(name);
+    return made;
 }
 
 /// The source of every output. Sources that claim the same output are reported and marked as failed.
@@ -119,12 +122,14 @@ BuildReport BuildPackage(const std::vector<Rule>& rules, const Path& package) {
 
     BuildReport report;
     std::mutex mutex;
+    std::vector<std::pair<std::string, std::map<std::string, std::string>>> made;
     ParallelFor(due.size(), [&](size_t index) {
         const auto& [rule, source] = due[index];
         try {
-            Record record = Make(*rule, source, package);
+            Made result = Make(*rule, source);
             const std::lock_guard lock(mutex);
-            after[source] = std::move(record);
+            after[source] = std::move(result.record);
+            made.emplace_back(source, std::move(result.files));
             ++report.sourcesMade;
         } catch (const std::exception& error) {
             const std::lock_guard lock(mutex);
@@ -132,7 +137,20 @@ BuildReport BuildPackage(const std::vector<Rule>& rules, const Path& package) {
         }
     });
 
+    // Only now is it known which files have one maker; those of a clash are written by neither.
     const auto makers = FindMakers(after, report.errors);
+    ParallelFor(made.size(), [&](size_t index) {
+        const auto& [source, files] = made[index];
+        Record& record = after.at(source);  // the ledger's nodes stay put while others are changed
+        if (record.inputs.empty()) return;
+        try {
+            for (const auto& [name, bytes] : files) WriteFile(package / name, bytes);
+        } catch (const std::exception& error) {
+            const std::lock_guard lock(mutex);
+            report.errors.push_back(source + ": " + error.what());
+            record.inputs.clear();
+        }
+    });
     for (const auto& [source, record] : before) {
         for (const std::string& output : record.outputs) {
             if (!makers.contains(output)) fs::remove(package / output);
