@@ -93,13 +93,13 @@ std::string HSStatic::CallMainThread(const std::string& command, const std::stri
 
 void HSStatic::PerformJavaCommand() {
     DeliverPurchases();
-    bool runSinceLastSave = false;
+    bool ranAfterQuitting = false;
     for (const auto& [command, argument] : HostMailbox::Get().TakeAll()) {
+        ranAfterQuitting = ranAfterQuitting || quitting_;
         RunCommand(command, argument);
-        runSinceLastSave = command != "QuitGame" && (runSinceLastSave || quitting_);
     }
-    // The game ends with this frame, and its last save came before these.
-    if (runSinceLastSave) SaveData();
+    // The game ends with this frame, and its last save came before what followed the quit.
+    if (ranAfterQuitting) SaveData();
 }
 
 void HSStatic::RunCommand(const std::string& command, const std::string& argument) {
