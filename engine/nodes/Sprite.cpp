@@ -72,12 +72,7 @@ void Sprite::draw() {
         corner += across;
         across = -across;
     }
-    const Color color = getPremultipliedColor();
-    Vertex* quad = renderer.AddQuad(texture_, program_);
-    quad[0] = {corner, {texLow_.x, texHigh_.y}, color};
-    quad[1] = {corner + across, texHigh_, color};
-    quad[2] = {corner + across + up, {texHigh_.x, texLow_.y}, color};
-    quad[3] = {corner + up, texLow_, color};
+    renderer.DrawQuad(texture_, program_, corner, across, up, texLow_, texHigh_, getPremultipliedColor());
 }
 
 SpriteBatch* SpriteBatch::New(const std::string& file) {

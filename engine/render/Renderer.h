@@ -49,6 +49,10 @@ public:
     /// Draws `source` (pixels from the texture's top-left corner) over `place` (in the current node's space).
     void DrawRect(Texture* texture, const Rect& source, const Rect& place, Color premultiplied,
                   Program* program = nullptr);
+    /// The same in the target's space: a parallelogram from `corner` along `across` and `up`, showing the texture
+    /// coordinates from `low` (top-left) to `high` (bottom-right).
+    void DrawQuad(Texture* texture, Program* program, Point corner, Point across, Point up, Point low, Point high,
+                  Color premultiplied);
 
     /// A convex polygon, and a closed outline one point wide. `color` reaches the blend function as it stands.
     void DrawSolidPolygon(std::span<const Point> points, Color color);
@@ -134,15 +138,17 @@ inline void Renderer::DrawRect(Texture* texture, const Rect& source, const Rect&
     const float top = source.origin.y * step.y;
     const float bottom = source.getMaxY() * step.y;
 
-    const Point corner = transform_->Apply(place.origin);
-    const Point across = transform_->xAxis * place.size.width;
-    const Point up = transform_->yAxis * place.size.height;
+    DrawQuad(texture, program, transform_->Apply(place.origin), transform_->xAxis * place.size.width,
+             transform_->yAxis * place.size.height, {left, top}, {right, bottom}, premultiplied);
+}
 
+inline void Renderer::DrawQuad(Texture* texture, Program* program, Point corner, Point across, Point up, Point low,
+                               Point high, Color premultiplied) {
     Vertex* quad = AddQuad(texture, program);
-    quad[0] = {corner, {left, bottom}, premultiplied};
-    quad[1] = {corner + across, {right, bottom}, premultiplied};
-    quad[2] = {corner + across + up, {right, top}, premultiplied};
-    quad[3] = {corner + up, {left, top}, premultiplied};
+    quad[0] = {corner, {low.x, high.y}, premultiplied};
+    quad[1] = {corner + across, high, premultiplied};
+    quad[2] = {corner + across + up, {high.x, low.y}, premultiplied};
+    quad[3] = {corner + up, low, premultiplied};
 }
 
 }  // namespace engine
