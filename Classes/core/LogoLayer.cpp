@@ -44,7 +44,8 @@ Scene* LogoLayer::scene() {
 }
 
 bool LogoLayer::Init() {
-    if (Sprite* picture = Put(this, Picture(kLoadingPicture), getCentre())) picture->setRotation(-90);
+    if (Sprite* picture = Put(this, Picture(kLoadingPicture), getCentre()))
+        Director::Get().PlaceLoadingPicture(picture);
     ScheduleOnce(&LogoLayer::Update, kBuildDelay);
     return true;
 }

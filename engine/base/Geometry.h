@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -48,6 +49,10 @@ struct Size {
     constexpr bool operator==(const Size&) const = default;
 
     constexpr Point getCentre() const { return {width / 2, height / 2}; }
+    /// The same size turned a quarter round.
+    constexpr Size getTurned() const { return {height, width}; }
+    /// The uniform scale at which this size covers `box` whole, reaching past it on one axis.
+    constexpr float CoverScale(Size box) const { return std::max(box.width / width, box.height / height); }
 };
 
 struct Rect {

@@ -96,11 +96,15 @@ void Director::DrawScene() {
 
 void Director::ShowLoadingPicture() {
     Sprite* picture = loadingPicture_.empty() ? nullptr : Sprite::NewWithFile(loadingPicture_);
-    if (picture) {
-        picture->setPosition(size_.getCentre());
-        picture->setRotation(-90);
-    }
+    if (picture) PlaceLoadingPicture(picture);
     DrawFrame(picture);
+}
+
+void Director::PlaceLoadingPicture(Node* picture) const {
+    picture->setPosition(size_.getCentre());
+    picture->setRotation(-90);
+    // Never shrunk, so that a window that it already fills sees it as drawn.
+    picture->setScale(std::max(1.0f, picture->getContentSize().getTurned().CoverScale(size_)));
 }
 
 void Director::RunScene(Scene* scene) {

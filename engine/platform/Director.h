@@ -56,6 +56,8 @@ public:
     void StartFrames();
     /// The picture shown while the drawing context is restored. It is stored turned a quarter clockwise.
     void setLoadingPicture(const std::string& file) { loadingPicture_ = file; }
+    /// Stands a loading picture upright at the window's centre, enlarged where it would leave the window bare.
+    void PlaceLoadingPicture(Node* picture) const;
 
     /// Ends the game at the end of this frame.
     void End(int exitStatus = 0);

@@ -61,7 +61,7 @@ void GameLayer::ChangeBackground() {
         Put(this, Picture("SharedResources/" + backdrop_.current), getCentre(), kCentre, kBackgroundZ, kBackgroundTag);
     if (!picture) return;
     if (index == 0) Decorate(picture);
-    picture->setScale(getHeight() / picture->getHeight());
+    picture->setScale(picture->getContentSize().CoverScale(getContentSize()));
 }
 
 Node* GameLayer::AddBubbles(Node* parent) {
