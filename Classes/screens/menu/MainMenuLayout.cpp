@@ -58,7 +58,8 @@ void MainMenu::AddCoinJar(const Node* panel) {
 void MainMenu::AddAboutButton() {
     Button* about = MakeButton("about_us.png", "about_us_down.png");
     if (!about) return;
-    const float margin = (gStatic->getScreenW() - gGetScaleSize(this).width) / 2;
+    // What of the window lies left of the menu, in the menu's own units.
+    const float margin = (gStatic->getScreenW() - gGetScaleSize(this).width) / 2 / getScaleX();
     const Point corner{10 - margin + about->getWidth() / 2, getHeight() + 3 * about->getHeight() / 77};
     Put(this, about, corner, kTopLeft, kAboutZ, kAboutTag);
     if (getWidth() >= 1024) GameUI::ScaleNode(about, getWidth() / 1024);
