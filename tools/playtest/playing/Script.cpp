@@ -122,7 +122,21 @@ std::string Script::Drag(Words& words) {
     Point from;
     Point to;
     double seconds = 0;
-    if (!(words >> from >> to >> seconds)) return kBadArguments;
+    const auto start = words.tellg();
+    if (words >> from) {
+        if (!(words >> to >> seconds)) return kBadArguments;
+    } else {
+        // From a picture, where `press` would tap it, by an offset: the same at every size of window.
+        words.clear();
+        words.seekg(start);
+        std::string picture;
+        Point by;
+        if (!(words >> picture >> by >> seconds)) return kBadArguments;
+        const auto place = Locate(picture);
+        if (!place) return "no such picture is visible";
+        from = *place;
+        to = from + by;
+    }
     stage_.Drag(from, to, seconds);
     return kDone;
 }
