@@ -1,6 +1,7 @@
 #include "playing/Script.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "base/Log.h"
 #include "core/HSStatic.h"
@@ -9,6 +10,7 @@
 #include "mirel/MRJson.h"
 #include "playing/Sight.h"
 #include "playing/Words.h"
+#include "stage/Search.h"
 
 using mirel::MRJson;
 
@@ -142,7 +144,14 @@ std::string Script::Drag(Words& words) {
 }
 
 std::string Script::Press(Words& words) {
-    const auto place = Locate(RestOf(words));
+    const std::string target = RestOf(words);
+    if (target.starts_with("text ")) {
+        // A label that the player reads and taps, such as a field's hint, where no picture marks the place.
+        const std::vector<Node*> labels = FindText(target.substr(std::strlen("text ")));
+        if (!labels.empty()) stage_.Tap(MiddleOf(labels[0]));
+        return Unless(!labels.empty(), "no such text is visible");
+    }
+    const auto place = Locate(target);
     if (place) stage_.Tap(*place);
     return Unless(place.has_value(), "no such picture is visible");
 }

@@ -26,9 +26,17 @@ void CollectInDrawingOrder(Node* node, std::vector<Node*>& nodes) {
 }
 
 template <class LabelKind>
-bool AnyContains(const std::string& text, Node* root) {
-    return std::ranges::any_of(FindVisible<LabelKind>(root),
-                               [&](LabelKind* label) { return label->getText().find(text) != std::string::npos; });
+bool Contains(const Node* node, const std::string& text) {
+    const auto* label = dynamic_cast<const LabelKind*>(node);
+    return label && label->getText().find(text) != std::string::npos;
+}
+
+bool AnyLabelContains(const Node* node, const std::string& text) {
+    return Contains<Label>(node, text) || Contains<DigitLabel>(node, text) || Contains<BitmapLabel>(node, text);
+}
+
+bool HasMiddleInWindow(const Node* node) {
+    return Rect{{}, Director::Get().getWindowSize()}.Contains(node->ToWorld(node->getCentre()));
 }
 
 }  // namespace
@@ -41,19 +49,23 @@ std::vector<Node*> VisibleNodes(Node* root) {
 }
 
 std::vector<Sprite*> FindPicture(const std::string& picture, Node* root) {
-    const Rect window{{}, Director::Get().getWindowSize()};
     const std::string inFolder = '/' + picture;
     std::vector<Sprite*> sprites = FindVisible<Sprite>(root);
     std::erase_if(sprites, [&](Sprite* sprite) {
         const std::string& name = sprite->getPictureName();
-        return (name != picture && !name.ends_with(inFolder)) || !window.Contains(sprite->ToWorld(sprite->getCentre()));
+        return (name != picture && !name.ends_with(inFolder)) || !HasMiddleInWindow(sprite);
     });
     return sprites;
 }
 
+std::vector<Node*> FindText(const std::string& text, Node* root) {
+    std::vector<Node*> labels = VisibleNodes(root);
+    std::erase_if(labels, [&](const Node* node) { return !AnyLabelContains(node, text) || !HasMiddleInWindow(node); });
+    return labels;
+}
+
 bool ShowsText(const std::string& text, Node* root) {
-    return AnyContains<Label>(text, root) || AnyContains<DigitLabel>(text, root) ||
-           AnyContains<BitmapLabel>(text, root);
+    return std::ranges::any_of(VisibleNodes(root), [&](const Node* node) { return AnyLabelContains(node, text); });
 }
 
 }  // namespace playtest

@@ -25,6 +25,9 @@ std::vector<T*> FindVisible(engine::Node* root = nullptr) {
 /// folders may be left out.
 std::vector<engine::Sprite*> FindPicture(const std::string& picture, engine::Node* root = nullptr);
 
+/// The visible labels of any kind that contain `text` and have their middle in the window, front-most first.
+std::vector<engine::Node*> FindText(const std::string& text, engine::Node* root = nullptr);
+
 /// Whether a visible label of any kind contains `text`.
 bool ShowsText(const std::string& text, engine::Node* root = nullptr);
 
