@@ -22,7 +22,7 @@ bool BaseLayer::Init(bool withMask, bool consumeTouch, bool needScale) {
 
     const Size window = Director::Get().getWindowSize();
     setContentSize(needScale ? kDesignSize : window);
-    if (needScale) setScale(window.height / kDesignSize.height);
+    if (needScale) setScale(gStatic->getDesignScale());
     setIgnoreAnchor(false);
 
     if (Sprite* mask = withMask ? ResManager::NewSprite("SharedResources/alpha.png") : nullptr) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -71,6 +72,11 @@ public:
     float GetSizeScale() const { return getSH() / kDesignSize.height; }
     float getScreenW() const { return screenSize_.width; }
     float getScreenH() const { return screenSize_.height; }
+    /// The scale at which a screen of the design size fits the window whole: by the window's height, unless the window
+    /// is narrower than the design.
+    float getDesignScale() const {
+        return std::min(screenSize_.width / kDesignSize.width, screenSize_.height / kDesignSize.height);
+    }
     /// What the window shows, in the fishing scene's space.
     const Rect& getScreenRect() const { return screenRect_; }
     void setScreenRect(const Rect& rect) { screenRect_ = rect; }

@@ -9,7 +9,8 @@ Sprite* Piece(const std::string& frame) {
 }
 
 Size gWindowInDesignUnits() {
-    return {gStatic->getScreenW() * kDesignSize.height / gStatic->getScreenH(), kDesignSize.height};
+    const float scale = gStatic->getDesignScale();
+    return {gStatic->getScreenW() / scale, gStatic->getScreenH() / scale};
 }
 
 DigitLabel* GoldDigits(const std::string& text, int cellHeight) {
