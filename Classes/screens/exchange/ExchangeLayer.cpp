@@ -54,7 +54,9 @@ ExchangeLayer* ExchangeLayer::New(GameLayer* scene) { return Open(Create<Exchang
 bool ExchangeLayer::Init() {
     Player().setInOtherLayer(true);
     BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
-    Put(this, Frame("exchange_show_bg.png"), {getWidth() / 2, getHeight()}, kTopCentre);
+    // The cabin is drawn for windows up to 16:9; a wider one takes it larger, so that the sea shows at neither side.
+    if (Sprite* cabin = Put(this, Frame("exchange_show_bg.png"), {getWidth() / 2, getHeight()}, kTopCentre))
+        cabin->setScale(std::max(1.0f, gWindowInDesignUnits().width / cabin->getWidth()));
 
     Node* gear = MakePage(ListOf(Tables().getFirsrPageDict()), kGearPage);
     PageView* pager = PageView::New(gear->getContentSize(), gWindowInDesignUnits(), getTouchProity() - kPagerLead,
