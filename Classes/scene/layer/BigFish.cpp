@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kCountdownSeconds = 180;
 constexpr int kZoneTag = 4;
+/// The sea's scale in the window that the guide's arrow was placed for.
+constexpr float kGuideSeaScale = 1280.0f / 960;
 constexpr float kEventVolume = 10;
 
 /// Like a school's speed, between 1.8 and 2.2 times the kind's, but with the draw and the 1.8 held in single precision.
@@ -150,7 +152,10 @@ void GameLayer::ShowBigFishGuide() {
 
     if (Sprite* mask = Put(this, gNewShade(), {0, 0}, kBottomLeft, kGuideMaskZ, kGuideMaskTag)) mask->setScale(100);
     AddGuideHand(view);
-    const Point beside = view->getPosition() + Point{view->getWidth() / 2, 0};
+    // Half the fish's own width ahead of its middle is where its head is in a 1280-point window. A wider window draws
+    // the fish larger, and the arrow keeps that place on it.
+    const float ahead = view->getWidth() / 2 * std::max(1.0f, view->getScaleX() / kGuideSeaScale);
+    const Point beside = view->getPosition() + Point{ahead, 0};
     if (Sprite* arrow = Put(this, Frame("bigfish_right.png"), beside, kCentre, kEffectZ, kGuideArrowTag)) {
         // The caption starts at the arrow's end, unless a narrow window would then cut it off.
         Sprite* caption = Frame(Localized("bigfish_text"));
