@@ -30,6 +30,8 @@ inline constexpr Size kDesignSize{960, 640};
 /// The window widths for which the speeds are given, and the tracks and formations drawn.
 inline constexpr float kSpeedDesignWidth = 1280;
 inline constexpr float kTrackDesignWidth = 1024;
+/// The tracks' sea is a 16:9 window of that width.
+inline constexpr float kTrackDesignHeight = 576;
 
 /// Tags of the HTTP requests that `HSStatic` sends.
 enum HSRequestTag : int { kRequestConfig = 1, kRequestSwitch = 8 };

@@ -1,5 +1,7 @@
 #include "data/PathBase.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "core/HSStatic.h"
 #include "mirel/MRJson.h"
@@ -9,6 +11,10 @@
 namespace {
 
 float TrackScale() { return gStatic->getScreenW() / kTrackDesignWidth; }
+
+/// Scaled to the width, the tracks' sea is taller than a window wider than 16:9: it then stands on the window's middle,
+/// as the backdrop does, so that its upper tracks stay in sight. Otherwise it stands on the window's bottom.
+float TrackDrop() { return std::max(0.0f, (kTrackDesignHeight * TrackScale() - gStatic->getScreenH()) / 2); }
 
 int ReadDistance(const MRJson& record, const char* key) {
     return Nearest<int>(static_cast<float>(record.GetInt32(key)) * TrackScale());
@@ -54,7 +60,7 @@ bool PathBase::Init(MRJson* record, bool single) {
         LogError("PathBase::Init():json is null");
         return false;
     }
-    startPos_ = ReadPoint(*record, "startPoint");
+    startPos_ = ReadPoint(*record, "startPoint") - Point{0, TrackDrop()};
     if (MRJson* path = record->Get("path")) {
         if (single) path = MRJson::ArrayOf(path);
         for (MRJson* segment : path->Elements()) pathItems_.addObject(PathItem::New(segment));
