@@ -47,6 +47,7 @@ bool PathItem::Init(MRJson* record) {
     offset_ = ReadPoint(*record, "offset");
     if (record->Get("radius")) radius_ = ReadDistance(*record, "radius");
     type_ = record->GetInt32("type");
+    if (type_ != kLine) offset_.y -= TrackDrop();  // an arc's offset is its centre, a line's a direction
     return true;
 }
 

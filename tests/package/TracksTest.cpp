@@ -53,6 +53,21 @@ TEST_P(PackedTracks, RunSmoothlyFromOffScreenToOffScreen) {
     }
 }
 
+TEST_P(PackedTracks, EveryTrackCrossesTheWindow) {
+    const Size window = GetParam();
+    for (PathBase* track : Tables().getPathBases()) {
+        SCOPED_TRACE(track->getId());
+        Path* path = Path::New(track, {});
+        int inside = 0;
+        while (!path->IsFinsh()) {
+            path->RunLogic(kStep * 8);
+            const Point at = path->getCurPos();
+            inside += at.x > 0 && at.x < window.width && at.y > 0 && at.y < window.height;
+        }
+        EXPECT_GT(inside, 0);
+    }
+}
+
 TEST_P(PackedTracks, FormationsAreOfKnownFishThatEnterAndLeaveUnseen) {
     for (int number = 1; number <= 4; ++number) {
         SCOPED_TRACE(number);
@@ -74,6 +89,6 @@ TEST_P(PackedTracks, FormationsAreOfKnownFishThatEnterAndLeaveUnseen) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, PackedTracks, testing::Values(Size{1280, 720}, Size{960, 640}));
+INSTANTIATE_TEST_SUITE_P(Windows, PackedTracks, testing::Values(Size{1280, 720}, Size{960, 640}, Size{2400, 1080}));
 
 }  // namespace
