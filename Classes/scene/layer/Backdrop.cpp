@@ -65,7 +65,9 @@ void GameLayer::ChangeBackground() {
 }
 
 Node* GameLayer::AddBubbles(Node* parent) {
-    return gAddParticles(parent, "pao_particle", {getWidth(), getHeight() / 2}, kEffectZ);
+    // The bubbles cross a 1280-point window; a wider one takes them larger and farther, so that they still cover it.
+    const float scale = ParticleManager::kScale * std::max(1.0f, getWidth() / kSpeedDesignWidth);
+    return gAddParticles(parent, "pao_particle", {getWidth(), getHeight() / 2}, kEffectZ, scale);
 }
 
 void GameLayer::MakePaoPao() {
