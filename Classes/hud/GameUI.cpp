@@ -11,11 +11,9 @@ constexpr int kBottomBarZ = 10;
 /// Tips that hang on a button of the bars leave with them, so that they do not float over a screen.
 constexpr int kHangingTips[] = {hud_tag::kDollTip, hud_tag::kDiaryTip, hud_tag::kTorpedoTip};
 
-// The bars are scaled to the window's width, so a wide window draws them taller than the distances of the rules, which
-// are in their own units, can take away. They then go at least this many of their drawn heights: the buttons that
-// hang below the top bar reach about twice its height down, and the cannon just over the bottom bar's edge.
-constexpr float kTopBarReach = 2.5f;
-constexpr float kBottomBarReach = 1.1f;
+/// The bars slide by their own heights, which clear them from a window up to this wide. They are scaled to the
+/// window's width, so a wider window draws them larger, and the slide grows with them.
+constexpr float kBarsClearedWidth = 1280;
 
 }  // namespace
 
@@ -54,14 +52,10 @@ Node* GameUI::FindInTopBar(int tag) const {
 void GameUI::HideBar() {
     barsAway_ = true;
     ShowHangingTips(false);
-    if (Node* top = getTopBar()) {
-        const float distance = std::max(5 * top->getHeight(), kTopBarReach * gGetScaleSize(top).height);
-        top->Run(MoveBy(kBarSlideSeconds, {0, distance}));
-    }
-    if (Node* bottom = getBottomBar()) {
-        const float distance = std::max(1.5f * bottom->getHeight(), kBottomBarReach * gGetScaleSize(bottom).height);
-        SlideBottomBar(MoveBy(kBarSlideSeconds, {0, -distance}));
-    }
+    const float widening = std::max(1.0f, getWidth() / kBarsClearedWidth);
+    if (Node* top = getTopBar()) top->Run(MoveBy(kBarSlideSeconds, {0, 5 * top->getHeight() * widening}));
+    if (Node* bottom = getBottomBar())
+        SlideBottomBar(MoveBy(kBarSlideSeconds, {0, -1.5f * bottom->getHeight() * widening}));
 }
 
 void GameUI::ShowBar() {
