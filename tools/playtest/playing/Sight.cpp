@@ -16,6 +16,7 @@
 #include "render/Renderer.h"
 #include "scene/GameLayer.h"
 #include "scene/ManyGoldLayer.h"
+#include "scene/Rules.h"
 #include "stage/Search.h"
 #include "widgets/ParticleManager.h"
 #include "widgets/WHLayer.h"
@@ -105,8 +106,7 @@ std::string ObstacleToPlay() {
     GameUI* hud = sea->getGameUI();
     if (hud->getMovingMenu()) return "the display is moving";
     if (hud->getBottomBar()->getY() != 0 || hud->getTopBar()->getY() != hud->getHeight()) return "the bars are away";
-    const Node* cannon =
-        hud->FindInBottomBar(Player().getIsUsingIce() ? bottom_bar_tag::kIceCannon : bottom_bar_tag::kCannon);
+    const Node* cannon = hud->FindInBottomBar(gIsUsingIce() ? bottom_bar_tag::kIceCannon : bottom_bar_tag::kCannon);
     if (!cannon->isVisible() || cannon->getPosition() != hud->getCannonHome()) return "the cannon is away";
     if (!hud->FindInBottomBar(bottom_bar_tag::kPlus)->isVisible()) return "the cannon's buttons are hidden";
     return {};
@@ -133,7 +133,7 @@ std::string StateLine() {
         number("boxes", player.getBoxList().size());
         number("ice", player.getIsUsingIce());
         number("particles", gStatic->getParticleManager()->getPoolSize());
-        int dollCount = 0;
+        std::int64_t dollCount = 0;  // a save may hold any count of each
         for (const auto& [id, count] : player.getDollMap()) dollCount += count;
         number("doll_count", dollCount);
         state->Set("dolls", CountsById(player.getDollMap()));
