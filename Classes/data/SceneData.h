@@ -47,6 +47,8 @@ public:
     static constexpr int kStartCannonLevel = 7;
     /// As the time of the ice cannon's trial or of the big fish's countdown.
     static constexpr int kNotRunning = -1;
+    /// Seconds from the announcement of the big fish to its coming.
+    static constexpr int kBigFishCountdown = 180;
     static constexpr int kNoBuff = 1;
     /// The permanent bonuses count in thousandths.
     static constexpr int kWholeBonus = 1000;
@@ -220,7 +222,7 @@ public:
 
     /// Both of the day's are yet to come.
     void StartBigFishDay();
-    /// The countdown in seconds, or `kNotRunning`.
+    /// The countdown in seconds, from 0 until `kBigFishCountdown`, or `kNotRunning`.
     int getBigFishComeTime() const { return bigFish_.comeTime; }
     void setBigFishComeTime(int seconds) { bigFish_.comeTime = seconds; }
     /// 1 when it was due as the game was left.

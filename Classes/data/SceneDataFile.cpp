@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "core/HSStatic.h"
 #include "core/SavedFile.h"
+#include "data/ExchangeBase.h"
 #include "data/GlobalData.h"
 #include "data/SceneData.h"
 #include "mirel/MRJson.h"
@@ -21,7 +22,9 @@ constexpr const char* kRequiredKeys[] = {"cannon_level", "cur_exp", "level", "cu
 /// What the single gauge of older saves holds once it has been moved into the list.
 constexpr _ToperdoManager kMovedTorpedo{kScoreTimesOne, -1, 0, 0};
 
+/// Counts that grow by one at a time, far beyond what anyone plays to and far from overflowing.
 constexpr int kLongestStreak = 1'000'000;
+constexpr int kMostBuffCycles = 1'000'000;
 
 MRJson* EncodeCounts(const std::map<int, int>& owned) {
     MRJson* counts = MRJson::NewObject();
@@ -39,8 +42,18 @@ bool IsRow(const MRJson* entry, int numbers) {
     return false;
 }
 
+/// The most of each bonus that the recipes grant: each recipe raises its bonus only up to its own maximum.
+std::map<std::string, int> MostBonuses() {
+    std::map<std::string, int> most;
+    for (const auto& [id, recipe] : Tables().getExchangeDict()) {
+        int& bound = most[recipe->getFunction()];
+        bound = std::max(bound, recipe->getMax());
+    }
+    return most;
+}
+
 /// Saved as text; some older saves hold the object itself. Null when it is neither. A bonus that is no number is
-/// dropped, as if it had never been bought.
+/// dropped, as if it had never been bought, and one beyond what its recipes grant is brought within it.
 MRJson* DecodeExtraValues(MRJson* saved) {
     LogDebug("has extra_value");
     if (saved->isString()) {
@@ -52,13 +65,20 @@ MRJson* DecodeExtraValues(MRJson* saved) {
     }
     if (!saved || !saved->isObject()) return nullptr;
 
+    const std::map<std::string, int> most = MostBonuses();
     MRJson* values = MRJson::NewObject();
     for (const auto& [key, value] : saved->Members()) {
-        if (IsSoundNumber(value)) {
-            values->SetNumber(key, value->GetDouble());
-        } else {
+        if (!IsSoundNumber(value)) {
             LogWarning("SceneData::Decode(): the bonus \"%s\" is no number and is dropped", key.c_str());
+            continue;
         }
+        double bonus = value->GetDouble();
+        if (const auto bound = most.find(key); bound != most.end() && (bonus < 0 || bonus > bound->second)) {
+            LogWarning("SceneData::Decode(): the bonus \"%s\" cannot be %g; taking the nearest of 0 to %d", key.c_str(),
+                       bonus, bound->second);
+            bonus = std::clamp(bonus, 0.0, static_cast<double>(bound->second));
+        }
+        values->SetNumber(key, bonus);
     }
     return values;
 }
@@ -69,6 +89,13 @@ void Mend(const char* key, int& field, int sound) {
     if (field == sound) return;
     LogWarning("SceneData::Decode(): \"%s\" cannot be %d; taking %d", key, field, sound);
     field = sound;
+}
+
+/// Gold or cash, which play never spends below nothing.
+int Holding(const char* key, const MRJson& saved) {
+    int amount = saved.GetInt32();
+    Mend(key, amount, std::max(amount, 0));
+    return amount;
 }
 
 }  // namespace
@@ -184,8 +211,8 @@ void SceneData::DecodeNumbers(const MRJson& save) {
         if (const MRJson* saved = number(key)) field = saved->GetInt32();
     });
     if (const MRJson* charge = number("cur_power")) legacyTorpedo_.charge = charge->GetDouble();
-    if (const MRJson* gold = number("gold_num")) setGoldNum(static_cast<float>(gold->GetInt32()));
-    if (const MRJson* cash = number("cash_num")) setCashNum(cash->GetInt32());
+    if (const MRJson* gold = number("gold_num")) setGoldNum(static_cast<float>(Holding("gold_num", *gold)));
+    if (const MRJson* cash = number("cash_num")) setCashNum(Holding("cash_num", *cash));
 }
 
 void SceneData::DecodeBelongings(const MRJson& save) {
@@ -234,6 +261,10 @@ void SceneData::MendLoadedValues() {
     Mend("level", level_, std::clamp(level_, 1, kLastLevel));
     Mend("cur_exp", curExp_, std::clamp(curExp_, 0, getTotalExp()));
     Mend("continuous_play_days", streak_.days, std::clamp(streak_.days, 1, kLongestStreak));
+    Mend("buff_occur_times", buffs_.occurTimes, std::min(buffs_.occurTimes, kMostBuffCycles));
+    if (bigFish_.comeTime < 0 || bigFish_.comeTime >= kBigFishCountdown) {
+        Mend("big_fish_Come_time", bigFish_.comeTime, kNotRunning);
+    }
     if (!IsMultiplier(scoreTimes_)) Mend("score_times", scoreTimes_, kScoreTimesOne);
     if (!IsMultiplier(lockTimesState_)) Mend("lock_times_state", lockTimesState_, scoreTimes_);
 

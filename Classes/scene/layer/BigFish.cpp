@@ -18,7 +18,6 @@ using concern::BigFish;
 
 namespace {
 
-constexpr int kCountdownSeconds = 180;
 constexpr int kZoneTag = 4;
 /// The sea's scale in the window that the guide's arrow was placed for.
 constexpr float kGuideSeaScale = 1280.0f / 960;
@@ -72,7 +71,7 @@ void GameLayer::BigFishComesCount() {
     Player().setBigFishComeTime(seconds);
     if (seconds == 60) hud_->ShowBigFishComeMsg(Text("Big fish comes 2"), 35, 2, false, 0);
     if (seconds == 120) hud_->ShowBigFishComeMsg(Text("Big fish comes 3"), 35, 3, false, 0);
-    if (seconds < kCountdownSeconds) return;
+    if (seconds < SceneData::kBigFishCountdown) return;
 
     Player().setBigFishComeTime(SceneData::kNotRunning);
     Unschedule(&GameLayer::BigFishComesCount);
