@@ -1,4 +1,6 @@
 // The timed rules: runs of luck, gold for a poor player, and the trial of the ice cannon.
+#include <cmath>
+
 #include "data/ItemIds.h"
 #include "hud/GameUI.h"
 #include "hud/PlayFlow.h"
@@ -18,7 +20,7 @@ constexpr float kSecondsToBoughtBuff = 5;
 
 constexpr int kSecondsPerGrant = 60;
 constexpr int kGrantGold = 5;
-constexpr std::int64_t kMsAwayPerGold = 60'000;
+constexpr double kMsAwayPerGold = 60'000;
 
 /// Luck comes more rarely the more often it has come, and the richer the player is.
 float SecondsUntilNextBuff() {
@@ -78,16 +80,17 @@ void GameLayer::AutoAddGoldUpdate() {
     if (--autoGold_.countdown < 0) {
         autoGold_.countdown = kSecondsPerGrant - 1;
         autoGold_.lastGrantMs = NowMs();
-        const auto grant = static_cast<float>(kGrantGold + Player().GetExtraValue("refundValue"));
+        const float grant = kGrantGold + static_cast<float>(Player().GetExtraValue("refundValue"));
         Player().setGoldNum(std::min(Player().getGoldNum() + grant, kAutoGoldLimit));
     }
     if (DigitLabel* label = hud_->getAutoGoldCountdown()) label->setText(mrFormat("%02d", autoGold_.countdown));
 }
 
 void GameLayer::CheckBackgroundGold(std::int64_t sinceMs) {
-    const std::int64_t awayMs = NowMs() - sinceMs;
+    // The last login comes from a file and may lie at any distance, so the time away is taken in double precision.
+    const double awayMs = static_cast<double>(NowMs()) - static_cast<double>(sinceMs);
     if (awayMs <= 0 || Player().getGoldNum() >= kAutoGoldLimit) return;
-    const std::int64_t earned = awayMs / kMsAwayPerGold;
+    const double earned = std::floor(awayMs / kMsAwayPerGold);
     Player().setGoldNum(std::min(Player().getGoldNum() + static_cast<float>(earned), kAutoGoldLimit));
 }
 

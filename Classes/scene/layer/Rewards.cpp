@@ -3,6 +3,7 @@
 #include "hud/GameUI.h"
 #include "hud/PlayFlow.h"
 #include "hud/cards/OpenBoxLayer.h"
+#include "mirel/Nearest.h"
 #include "scene/Effects.h"
 #include "scene/GameLayer.h"
 #include "scene/Rules.h"
@@ -34,7 +35,7 @@ void GameLayer::AddMoney(Point position, float gold, bool countsAsCatch, int mul
     const float boosted = gold * static_cast<float>(boost);
     if (countsAsCatch) {
         payout_.caughtGold += gold;
-        const auto earned = static_cast<int>(boosted / static_cast<float>(multiplier));
+        const auto earned = Nearest<int>(boosted / static_cast<float>(multiplier));
         SetCurExp(earned);
         SetCurPower(earned);
     }
