@@ -21,7 +21,7 @@ bool BaseLayer::Init(bool withMask, bool consumeTouch, bool needScale) {
     consumeTouch_ = consumeTouch;
 
     const Size window = Director::Get().getWindowSize();
-    setContentSize(needScale ? kDesignSize : window);
+    setContentSize(needScale ? gStatic->getDesignScreenSize() : window);
     if (needScale) setScale(gStatic->getDesignScale());
     setIgnoreAnchor(false);
 

@@ -79,6 +79,11 @@ public:
     float getDesignScale() const {
         return std::min(screenSize_.width / kDesignSize.width, screenSize_.height / kDesignSize.height);
     }
+    /// The size of a screen of the design size: the design's, but as high as the window in a window narrower than the
+    /// design, so that what stands on its top or bottom edge stands on the window's.
+    Size getDesignScreenSize() const {
+        return {kDesignSize.width, std::max(kDesignSize.height, screenSize_.height / getDesignScale())};
+    }
     /// What the window shows, in the fishing scene's space.
     const Rect& getScreenRect() const { return screenRect_; }
     void setScreenRect(const Rect& rect) { screenRect_ = rect; }

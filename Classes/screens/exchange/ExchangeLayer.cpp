@@ -54,9 +54,9 @@ ExchangeLayer* ExchangeLayer::New(GameLayer* scene) { return Open(Create<Exchang
 bool ExchangeLayer::Init() {
     Player().setInOtherLayer(true);
     BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
-    // The cabin is drawn for windows up to 16:9; a wider one takes it larger, so that the sea shows at neither side.
+    // The cabin is drawn for windows from 3:2 to 16:9. Another window takes it larger, so that the sea shows nowhere.
     if (Sprite* cabin = Put(this, Frame("exchange_show_bg.png"), {getWidth() / 2, getHeight()}, kTopCentre))
-        cabin->setScale(std::max(1.0f, gWindowInDesignUnits().width / cabin->getWidth()));
+        cabin->setScale(std::max(1.0f, cabin->getContentSize().CoverScale(gWindowInDesignUnits())));
 
     Node* gear = MakePage(ListOf(Tables().getFirsrPageDict()), kGearPage);
     PageView* pager = PageView::New(gear->getContentSize(), gWindowInDesignUnits(), getTouchProity() - kPagerLead,
