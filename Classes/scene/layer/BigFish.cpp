@@ -19,7 +19,7 @@ using concern::BigFish;
 namespace {
 
 constexpr int kZoneTag = 4;
-/// The sea's scale in the window that the guide's arrow was placed for.
+/// The sea's scale in the 1280-point window that the guide is measured for.
 constexpr float kGuideSeaScale = 1280.0f / 960;
 constexpr float kEventVolume = 10;
 
@@ -48,6 +48,9 @@ void AddGuideHand(FishNode* view) {
         Put(view, Frame("slide_guide_line.png"), {-size.width / 4, -size.height / 3}, kCentre, 5, kGuideLineTag);
     if (line) line->setScale(0.3f);
 }
+
+/// A wider window than that draws the fish larger, and the guide grows with it.
+float GuideWidening(const Node& bigFish) { return std::max(1.0f, bigFish.getScaleX() / kGuideSeaScale); }
 
 }  // namespace
 
@@ -123,7 +126,8 @@ void GameLayer::ShowBigFish() {
 /// Under an open screen the fish only waits; that screen shows the guide when it closes.
 void GameLayer::HoldBigFishForGuide() {
     const FishNode& view = *bigFish_.view;
-    if (view.getX() - view.getWidth() / 2 < 0 || view.getX() + view.getWidth() / 2 > gStatic->getScreenW()) return;
+    const float half = view.getWidth() / 2 * GuideWidening(view);
+    if (view.getX() - half < 0 || view.getX() + half > gStatic->getScreenW()) return;
     if (Player().getInOtherLayer()) {
         StopBigFish();
     } else {
@@ -151,14 +155,14 @@ void GameLayer::ShowBigFishGuide() {
 
     if (Sprite* mask = Put(this, gNewShade(), {0, 0}, kBottomLeft, kGuideMaskZ, kGuideMaskTag)) mask->setScale(100);
     AddGuideHand(view);
-    // Half the fish's own width ahead of its middle is where its head is in a 1280-point window. A wider window draws
-    // the fish larger, and the arrow keeps that place on it.
-    const float ahead = view->getWidth() / 2 * std::max(1.0f, view->getScaleX() / kGuideSeaScale);
-    const Point beside = view->getPosition() + Point{ahead, 0};
+    const float widening = GuideWidening(*view);
+    const Point beside = view->getPosition() + Point{view->getWidth() / 2 * widening, 0};
     if (Sprite* arrow = Put(this, Frame("bigfish_right.png"), beside, kCentre, kEffectZ, kGuideArrowTag)) {
+        arrow->setScale(widening);
         // The caption starts at the arrow's end, unless a narrow window would then cut it off.
         Sprite* caption = Frame(Localized("bigfish_text"));
-        const float room = getWidth() - arrow->getBoundingBox().origin.x - (caption ? caption->getWidth() : 0);
+        const float room =
+            (getWidth() - arrow->getBoundingBox().origin.x) / widening - (caption ? caption->getWidth() : 0);
         gAddChild(arrow, caption, {std::min(arrow->getWidth(), room), arrow->getHeight()}, kBottomLeft);
     }
 }
