@@ -54,7 +54,8 @@ ExchangeLayer* ExchangeLayer::New(GameLayer* scene) { return Open(Create<Exchang
 bool ExchangeLayer::Init() {
     Player().setInOtherLayer(true);
     BaseLayer::Init(kMask, kSwallowTouches, kDesignSized);
-    // The cabin is drawn for windows from 3:2 to 16:9. Another window takes it larger, so that the sea shows nowhere.
+    // The cabin is drawn for windows from 3:2 to 16:9. Another window takes it larger, so that the sea shows nowhere;
+    // it keeps its sign, at the top, and loses some of its floor.
     if (Sprite* cabin = Put(this, Frame("exchange_show_bg.png"), {getWidth() / 2, getHeight()}, kTopCentre))
         cabin->setScale(std::max(1.0f, cabin->getContentSize().CoverScale(gWindowInDesignUnits())));
 
