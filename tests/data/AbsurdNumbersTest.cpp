@@ -13,6 +13,7 @@
 #include "mirel/Strings.h"
 #include "playing/Script.h"
 #include "support/EmptyApplication.h"
+#include "support/PlayerSave.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define SANITIZED 1
@@ -29,21 +30,6 @@ namespace {
 
 using testing::IsEmpty;
 
-/// A player at level 5 with less than 200 gold, who has seen every guide and taken today's bonus, with a chest of
-/// another multiplier, dolls, collect items and their bonuses.
-constexpr char kPlayer[] = R"({
-    "cannon_level":3, "cur_exp":10, "level":5, "cur_power":-1, "gold_num":150, "cash_num":20,
-    "continuous_play_days":3, "yesterday_date_day":15, "yesterday_date_month":11, "yesterday_date_year":2023,
-    "is_get_bonus":1, "last_version":1, "invitation_code":"", "need_input":"0", "invitation_count":2,
-    "pow_state":0, "torpedo_exsit":0, "is_first_buy":1, "can_use_ice":0, "is_using_ice":0, "trying_ice_time":-1,
-    "have_ice_guide":1, "big_fish_appear_times":1, "big_fish_Come_time":-1, "have_bigfish_guide":1,
-    "big_fish_occured":0, "bigfish_second_score":6000, "score_times":1, "lock_times_state":2, "buff_occur_times":1,
-    "time_two_buffed":1, "time_five_buffed":0, "time_ten_buffed":0, "big_fish_come_delay":0,
-    "is_first_exchange_ice_cannon":0, "is_first_show_dialy_layer":1, "diary_guide":1, "doll_guide":1,
-    "gold_fish_guide":1, "collect_guide":1, "invitation_guide":1, "tinfish_guide":1, "showloading":0,
-    "box_data":[[40004,300,200,2]], "torpedo_data":[[1,100.5,1,1],[2,0,1,1],[5,0,1,1],[10,0,1,1]],
-    "doll_data":{"80001":1,"80003":2}, "tool_data":{"90001":1,"90006":1},
-    "extra_value":"{\"exp_add\":1000,\"refundValue\":15}"})";
 constexpr char kSettings[] = R"({"OrderInfo":"[]", "SMSOrder":"[\"a\"]", "first_game":1,
     "first_login_time":1699000000000, "music":1, "promotion_award":5, "sound":1})";
 /// Yesterday in the old form and today in the present one. The last login lies later today, so that a save keeps it.
@@ -53,9 +39,10 @@ constexpr char kDiary[] = R"({"diary_keys":["2023-11-14","2023-11-15"], "diary_d
 
 struct GivenFile {
     const char* name;
-    const char* contents;
+    std::string contents;
 };
-constexpr GivenFile kFiles[] = {{"sd.sd", kPlayer}, {"hsstatic.dat", kSettings}, {"diary.dat", kDiary}};
+const GivenFile kFiles[] = {
+    {"sd.sd", SaveOf(&SaveMember::settled)}, {"hsstatic.dat", kSettings}, {"diary.dat", kDiary}};
 
 /// Fires a shot, aims at fish for a while so that luck begins to come 15 s after the first hit, and plays past the
 /// first automatic gold, which comes 61 s after the start.

@@ -1,22 +1,11 @@
+#include "support/PlayerSave.h"
 #include "support/StateTest.h"
 
 namespace {
 
 using testing::ElementsAre;
 
-/// Every member, each with a value of its own that is not the start value.
-constexpr char kFullSave[] = R"({
-    "cannon_level":3, "cur_exp":101, "level":12, "cur_power":-1, "gold_num":102, "cash_num":103,
-    "continuous_play_days":104, "yesterday_date_day":28, "yesterday_date_month":6, "yesterday_date_year":2021,
-    "is_get_bonus":105, "last_version":106, "invitation_code":"AB\"C", "need_input":"1", "invitation_count":107,
-    "pow_state":0, "torpedo_exsit":0, "is_first_buy":108, "can_use_ice":109, "is_using_ice":110, "trying_ice_time":111,
-    "have_ice_guide":112, "big_fish_appear_times":113, "big_fish_Come_time":114, "have_bigfish_guide":115,
-    "big_fish_occured":116, "bigfish_second_score":117, "score_times":2, "lock_times_state":5, "buff_occur_times":118,
-    "time_two_buffed":119, "time_five_buffed":120, "time_ten_buffed":121, "big_fish_come_delay":122,
-    "is_first_exchange_ice_cannon":123, "is_first_show_dialy_layer":124, "diary_guide":125, "doll_guide":126,
-    "gold_fish_guide":127, "collect_guide":128, "invitation_guide":129, "tinfish_guide":130, "showloading":131,
-    "box_data":[[40004,10,-20,5],[40005,1,2,1]], "torpedo_data":[[1,0.5,2,2],[2,7,1,3],[5,8,2,4],[10,9,1,1]],
-    "doll_data":{"80003":10}, "tool_data":{"90001":2}, "extra_value":"{\"exp_add\":7}"})";
+const std::string kFullSave = SaveOf(&SaveMember::distinct);
 
 class Save : public StateTest {
 protected:
