@@ -32,6 +32,8 @@ inline constexpr float kSpeedDesignWidth = 1280;
 inline constexpr float kTrackDesignWidth = 1024;
 /// The tracks' sea is a 16:9 window of that width.
 inline constexpr float kTrackDesignHeight = 576;
+/// The window width for which the bars' slide, the bubbles of a change of scene and the big fish's guide are measured.
+inline constexpr float kMeasuredWidth = 1280;
 
 /// Tags of the HTTP requests that `HSStatic` sends.
 enum HSRequestTag : int { kRequestConfig = 1, kRequestSwitch = 8 };
@@ -84,6 +86,8 @@ public:
     Size getDesignScreenSize() const {
         return {kDesignSize.width, std::max(kDesignSize.height, screenSize_.height / getDesignScale())};
     }
+    /// How much larger a window wider than `kMeasuredWidth` draws what is scaled to its width; 1 up to that width.
+    float getWidening() const { return std::max(1.0f, screenSize_.width / kMeasuredWidth); }
     /// What the window shows, in the fishing scene's space.
     const Rect& getScreenRect() const { return screenRect_; }
     void setScreenRect(const Rect& rect) { screenRect_ = rect; }

@@ -11,10 +11,6 @@ constexpr int kBottomBarZ = 10;
 /// Tips that hang on a button of the bars leave with them, so that they do not float over a screen.
 constexpr int kHangingTips[] = {hud_tag::kDollTip, hud_tag::kDiaryTip, hud_tag::kTorpedoTip};
 
-/// The bars slide by their own heights, which clear them from a window up to this wide. They are scaled to the
-/// window's width, so a wider window draws them larger, and the slide grows with them.
-constexpr float kBarsClearedWidth = 1280;
-
 }  // namespace
 
 GameUI* GameUI::New(GameLayer* scene) {
@@ -52,7 +48,9 @@ Node* GameUI::FindInTopBar(int tag) const {
 void GameUI::HideBar() {
     barsAway_ = true;
     ShowHangingTips(false);
-    const float widening = std::max(1.0f, getWidth() / kBarsClearedWidth);
+    // The slides by their own heights clear the bars from a window up to the measured width. The bars are scaled to
+    // the window's width, so a wider window draws them larger, and the slides grow with them.
+    const float widening = gStatic->getWidening();
     if (Node* top = getTopBar()) top->Run(MoveBy(kBarSlideSeconds, {0, 5 * top->getHeight() * widening}));
     if (Node* bottom = getBottomBar())
         SlideBottomBar(MoveBy(kBarSlideSeconds, {0, -1.5f * bottom->getHeight() * widening}));

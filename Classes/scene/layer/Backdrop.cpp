@@ -65,8 +65,9 @@ void GameLayer::ChangeBackground() {
 }
 
 Node* GameLayer::AddBubbles(Node* parent) {
-    // The bubbles cross a 1280-point window; a wider one takes them larger and farther, so that they still cover it.
-    const float scale = ParticleManager::kScale * std::max(1.0f, getWidth() / kSpeedDesignWidth);
+    // The bubbles cross a window of the measured width; a wider one takes them larger and farther, so that they
+    // still cover it.
+    const float scale = ParticleManager::kScale * gStatic->getWidening();
     return gAddParticles(parent, "pao_particle", {getWidth(), getHeight() / 2}, kEffectZ, scale);
 }
 

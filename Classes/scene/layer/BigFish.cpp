@@ -19,8 +19,6 @@ using concern::BigFish;
 namespace {
 
 constexpr int kZoneTag = 4;
-/// The sea's scale in the 1280-point window that the guide is measured for.
-constexpr float kGuideSeaScale = 1280.0f / 960;
 constexpr float kEventVolume = 10;
 
 /// Like a school's speed, between 1.8 and 2.2 times the kind's, but with the draw and the 1.8 held in single precision.
@@ -48,9 +46,6 @@ void AddGuideHand(FishNode* view) {
         Put(view, Frame("slide_guide_line.png"), {-size.width / 4, -size.height / 3}, kCentre, 5, kGuideLineTag);
     if (line) line->setScale(0.3f);
 }
-
-/// A wider window than that draws the fish larger, and the guide grows with it.
-float GuideWidening(const Node& bigFish) { return std::max(1.0f, bigFish.getScaleX() / kGuideSeaScale); }
 
 }  // namespace
 
@@ -126,7 +121,9 @@ void GameLayer::ShowBigFish() {
 /// Under an open screen the fish only waits; that screen shows the guide when it closes.
 void GameLayer::HoldBigFishForGuide() {
     const FishNode& view = *bigFish_.view;
-    const float half = view.getWidth() / 2 * GuideWidening(view);
+    // The guide is measured for a window of the measured width; a wider one draws the fish larger, and the guide
+    // grows with it.
+    const float half = view.getWidth() / 2 * gStatic->getWidening();
     if (view.getX() - half < 0 || view.getX() + half > gStatic->getScreenW()) return;
     if (Player().getInOtherLayer()) {
         StopBigFish();
@@ -155,7 +152,7 @@ void GameLayer::ShowBigFishGuide() {
 
     if (Sprite* mask = Put(this, gNewShade(), {0, 0}, kBottomLeft, kGuideMaskZ, kGuideMaskTag)) mask->setScale(100);
     AddGuideHand(view);
-    const float widening = GuideWidening(*view);
+    const float widening = gStatic->getWidening();
     const Point beside = view->getPosition() + Point{view->getWidth() / 2 * widening, 0};
     if (Sprite* arrow = Put(this, Frame("bigfish_right.png"), beside, kCentre, kEffectZ, kGuideArrowTag)) {
         arrow->setScale(widening);
