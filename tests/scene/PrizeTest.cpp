@@ -1,5 +1,8 @@
+#include "nodes/DigitLabel.h"
+#include "playing/Sight.h"
 #include "scene/ManyGoldLayer.h"
 #include "scene/SeaTest.h"
+#include "stage/Search.h"
 
 namespace {
 
@@ -14,11 +17,16 @@ TEST_F(PrizeTest, OnlyTheBigFishEndsItsEventAndItsSwipesArePaid) {
     ASSERT_TRUE(Play("until 3 big_fish 1"));
 
     AddFish("10101", Line(kMiddle, 10), 50);
-    // Fifty swipes of 5 to 8 gold each and ten of 1 or 2 cash, paid once the prize's popup is closed.
-    ASSERT_TRUE(Play("wait 1 \n expect big_fish 1 \n note \n shoot 20 until big_fish 0"));
+    // Fifty swipes of 5 to 8 gold each and ten of 1 or 2 cash, shown by the prize's popup and paid once it is closed.
+    ASSERT_TRUE(Play("wait 1 \n expect big_fish 1 \n note \n shoot 20 until big_fish 0 \n expect top UpdateBonus"));
+    std::vector<std::string> shown;  // the gold in front, then the cash
+    for (const DigitLabel* digits : playtest::FindVisible<DigitLabel>(playtest::TopScreen())) {
+        shown.push_back(digits->getText());
+    }
+    ASSERT_EQ(shown.size(), 2U);
     EXPECT_TRUE(Play("wait 2 \n press confirm_btn.png \n wait 2 \n expect boxes 1"));
-    EXPECT_TRUE(Play("expect gold gained >= 250 \n expect gold gained <= 400"));
-    EXPECT_TRUE(Play("expect cash gained >= 10 \n expect cash gained <= 20"));
+    EXPECT_TRUE(Play("expect gold gained " + shown[0] + " \n expect gold gained >= 250 \n expect gold gained <= 400"));
+    EXPECT_TRUE(Play("expect cash gained " + shown[1] + " \n expect cash gained >= 10 \n expect cash gained <= 20"));
 }
 
 TEST_F(PrizeTest, AChestThatIsShownAnewDuringTheQuestionOpensOnce) {
