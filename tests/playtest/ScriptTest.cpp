@@ -7,8 +7,9 @@ using testing::HasSubstr;
 using Scripts = GameTest;
 
 TEST_F(Scripts, ALineThatMakesNoSenseFails) {
-    for (const char* line : {"swim 3", "wait soon", "expect glod 500", "expect not glod 500", "expect not gold >",
-                             "expect not gold gained 1", "press no_such.png", "press text No such words"}) {
+    for (const char* line :
+         {"swim 3", "wait soon", "expect glod 500", "expect not glod 500", "expect not gold >",
+          "expect not gold gained 1", "press no_such.png", "press text No such words", "drag no_such.png 0 80 0.3"}) {
         EXPECT_FALSE(Play(line)) << line;
     }
     EXPECT_TRUE(Play("expect not gold 1\r\nexpect top GameLayer\r\n"));
