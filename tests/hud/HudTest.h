@@ -9,6 +9,8 @@
 /// Normal play on a day whose gifts have been taken, with no screen open.
 class HudTest : public GameTest {
 protected:
+    explicit HudTest(const playtest::StageOptions& options = {}) : GameTest(options) {}
+
     void SetUp() override {
         ASSERT_TRUE(Play("wait 1"));
         gStatic->setFirstGame(false);
