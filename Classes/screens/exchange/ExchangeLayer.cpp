@@ -21,7 +21,9 @@ enum Lead { kButtonLead = 1, kPagerLead = 2 };
 
 constexpr Size kCabinetDrawing{889, 507};
 constexpr float kFirstShelfDepth = 218;
+/// Between the pages in a 16:9 window, where the next one just shows at the edge.
 constexpr float kPageGap = 140;
+constexpr float kWidthAt16To9 = kDesignSize.height * 16 / 9;
 constexpr float kShopRockDegrees = 5;
 constexpr int kShopRockSwings = 6;
 
@@ -60,8 +62,10 @@ bool ExchangeLayer::Init() {
         cabin->setScale(std::max(1.0f, cabin->getContentSize().CoverScale(gWindowInDesignUnits())));
 
     Node* gear = MakePage(ListOf(Tables().getFirsrPageDict()), kGearPage);
-    PageView* pager = PageView::New(gear->getContentSize(), gWindowInDesignUnits(), getTouchProity() - kPagerLead,
-                                    kPageGap, kPageViewSnap);
+    // A wider window keeps the next page as far from its edge as a 16:9 one does.
+    const Size view = gWindowInDesignUnits();
+    const float gap = kPageGap + std::max(0.0f, view.width - kWidthAt16To9) / 2;
+    PageView* pager = PageView::New(gear->getContentSize(), view, getTouchProity() - kPagerLead, gap, kPageViewSnap);
     pager->AddPage(gear);
     pager->AddPage(MakePage(ListOf(Tables().getExchangeDict()), kTreasurePage));
     pager->AddPage(MakePage(TrophyRecipes(), kTrophyPage));
