@@ -1,3 +1,4 @@
+#include "hud/HudTags.h"
 #include "render/SpriteFrame.h"
 #include "scene/SeaTest.h"
 
@@ -28,6 +29,13 @@ TEST_F(ShootingTest, AShotCostsItsGoldUnlessItIsTooSoonTooFlatOrCannotBeMade) {
         sea().TouchBegan({.location = pivot + Direction(ToRadians(float(degrees))) * 400});
         EXPECT_EQ(sea().getShotCount(), degrees == 4 ? 2 : 1) << degrees;
     }
+}
+
+TEST_F(ShootingTest, ADisplayWithoutItsCannonsFiresNothing) {
+    Node* bar = sea().getGameUI()->getBottomBar();
+    for (const int cannon : {bottom_bar_tag::kCannon, bottom_bar_tag::kIceCannon}) bar->RemoveChildByTag(cannon);
+    sea().UpdateCannonNode();
+    EXPECT_TRUE(Play("tap 300 400 \n wait 1 \n tap 640 60 \n wait 1 \n expect shots 0"));
 }
 
 TEST_F(ShootingTest, APullOfTwentyPointsSwapsTheCannonWhichRisesFortyAtMost) {
